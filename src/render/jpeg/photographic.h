@@ -1,0 +1,11 @@
+// Tells photographs, which JPEG suits, from drawings and text, whose edges it would smear.
+#pragma once
+
+#include "platform/ddi.h"
+
+namespace oem {
+
+// True only for a rectangle that lies within a 24-bit bitmap.
+bool IsPhotographic(const SURFOBJ& source, const RECTL& rect);
+
+}  // namespace oem
