@@ -1,0 +1,18 @@
+// Plays the maker's print processor: places logical pages on sheets and says where they are.
+#pragma once
+
+#include "device.h"
+#include "render/escapes.h"
+
+namespace host {
+
+// The block for page `number` of `pageCount`, on portrait sheets of `pagesPerSheet`.
+oem::WatermarkPageInfo PlacePage(DWORD number, DWORD pageCount, DWORD pagesPerSheet);
+
+// Prints a page that bears its number, after sending its block.
+void PrintPlacedPage(Device& device, const oem::WatermarkPageInfo& page);
+
+// Prints a whole document, padding its last sheet with blank pages.
+void PlayDocument(Device& device, DWORD pageCount, DWORD pagesPerSheet);
+
+}  // namespace host
