@@ -87,8 +87,13 @@ void StreamAppendPiece(PclXlStream& stream, std::span<const BYTE> piece) {
 void StreamAppend(PclXlStream& stream, std::span<const BYTE> bytes) {
     while (!bytes.empty() && MakeRoom(stream, 1)) {
         const std::size_t count = std::min(bytes.size(), FreeSpace(stream));
-        std::memcpy(stream.buffer + stream.pendingLength, bytes.data(), count);
-        stream.pendingLength += count;
+        if (count == stream.capacity && count < bytes.size()) {
+            // A whole block that would be handed on at once need not pass through the buffer.
+            stream.flushCallback(stream, stream.callbackData, bytes.first(count));
+        } else {
+            std::memcpy(stream.buffer + stream.pendingLength, bytes.data(), count);
+            stream.pendingLength += count;
+        }
         stream.totalLength += count;
         bytes = bytes.subspan(count);
     }

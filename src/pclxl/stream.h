@@ -21,7 +21,7 @@ enum class StreamStatus : SHORT {
 
 struct PclXlStream;
 
-// Hands the pending bytes on, and clears `pendingLength` when that worked.
+// Hands `bytes` on, and clears `pendingLength` when that worked.
 using FlushCallback = void (*)(PclXlStream& stream, void* data, std::span<const BYTE> bytes);
 
 struct PclXlStream {

@@ -40,6 +40,15 @@ TEST_F(Stream, HandsOnAFullBufferOnlyWhenMoreComes) {
     EXPECT_THAT(rig.job.writes, ElementsAre(4096, 4096, 1));
 }
 
+TEST_F(Stream, CutsLongDataAtMultiplesOfItsCapacity) {
+    std::string data;
+    while (data.size() < 3 * 4096 - 5) data += static_cast<char>(data.size() % 251);
+    PutEmbeddedData(*stream, oem::BytesOf(data));
+    EXPECT_THAT(rig.job.writes, ElementsAre(4096, 4096));
+    EXPECT_EQ(StreamDestroy(stream.release()), 3 * 4096U);
+    EXPECT_TRUE(rig.job.spool == Bytes("FA FB 2F 00 00") + data);
+}
+
 TEST_F(Stream, ChoosesTheFormOfALength) {
     PutDataLength(*stream, 255);
     PutDataLength(*stream, 256);
