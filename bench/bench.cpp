@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 
 #include "pclxl/encoders.h"
@@ -42,7 +41,6 @@ struct Printer {
         job.sink = [this](std::string_view bytes) {
             if (next + bytes.size() > spool.size()) next = 0;
             next += bytes.copy(spool.data() + next, spool.size());
-            total += bytes.size();
         };
         device = std::make_unique<host::Device>(driver, job, settings);
     }
@@ -53,11 +51,14 @@ struct Printer {
     std::unique_ptr<host::Device> device;
     std::vector<char> spool = std::vector<char>(std::size_t{32} << 20, 1);
     std::size_t next = 0;
-    std::size_t total = 0;
 };
 
-// libjpeg alone, with the plug-in's settings, from rows in its own order straight to the sink.
-void CompressBare(const SURFOBJ& source, host::Job& job) {
+// libjpeg alone, with the plug-in's settings, into new memory. Answers the JPEG's size.
+std::size_t CompressBare(const SURFOBJ& source) {
+    const auto memory = std::make_unique_for_overwrite<BYTE[]>(source.cjBits);
+    BYTE* jpeg = memory.get();
+    unsigned long size = source.cjBits;
+
     jpeg_compress_struct compressor = {};
     jpeg_error_mgr errors = {};
     compressor.err = jpeg_std_error(&errors);
@@ -69,10 +70,7 @@ void CompressBare(const SURFOBJ& source, host::Job& job) {
     jpeg_set_defaults(&compressor);
     jpeg_set_quality(&compressor, 95, TRUE);
     compressor.comp_info[0].h_samp_factor = compressor.comp_info[0].v_samp_factor = 1;
-    oem::jpeg_callback_dest(&compressor, &job, [](void* context, std::span<const BYTE> bytes) {
-        static_cast<host::Job*>(context)->sink(
-            {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-    });
+    jpeg_mem_dest(&compressor, &jpeg, &size);
     jpeg_start_compress(&compressor, TRUE);
     for (std::ptrdiff_t y = 0; y < source.sizlBitmap.cy; ++y) {
         BYTE* row = static_cast<BYTE*>(source.pvScan0) + y * source.lDelta;
@@ -80,6 +78,7 @@ void CompressBare(const SURFOBJ& source, host::Job& job) {
     }
     jpeg_finish_compress(&compressor);
     jpeg_destroy_compress(&compressor);
+    return size;
 }
 
 double StatusBytes(const std::string& field) {
@@ -104,20 +103,18 @@ void MeasurePhoto() {
     settings.features["JPEGEnable"] = "Maximum";
     Printer printer(settings);
     host::Picture bottomUp(kSize, host::Photograph(kSize));
-    const host::Picture inOrder(kSize, host::Photograph(kSize), host::RowOrder::TopDown);
+    const host::Picture inOrder(kSize, [paint = host::Photograph(kSize)](LONG x, LONG y) {
+        const auto [red, green, blue] = paint(x, y);
+        return host::Rgb{blue, green, red};  // the same rows, but red comes first
+    });
     const Action print = [&] {
         printer.device->StretchPicture(bottomUp.surface, {0, 0, 4800, 3200});
     };
+    const Action bare = [&] { CompressBare(inOrder.surface); };
+    const auto jpegSize = static_cast<double>(CompressBare(inOrder.surface));
 
-    Report("photo_time_ratio", 21, [&] {
-        return Seconds(print) / Seconds([&] { CompressBare(inOrder.surface, printer.job); });
-    });
-    Report("photo_memory_ratio", 5, [&] {
-        const double growth = PeakGrowth(print);
-        printer.total = 0;
-        CompressBare(inOrder.surface, printer.job);
-        return growth / static_cast<double>(printer.total);
-    });
+    Report("photo_time_ratio", 21, [&] { return Seconds(print) / Seconds(bare); });
+    Report("photo_memory_ratio", 5, [&] { return PeakGrowth(print) / jpegSize; });
 }
 
 void MeasurePhotographicTest() {
