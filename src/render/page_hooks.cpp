@@ -144,14 +144,13 @@ BOOL WINAPI OEMNextBand(SURFOBJ* surface, POINTL* position) {
     const auto& [device, state, devMode, unidrv] = *call;
 
     if (position == nullptr) return unidrv(surface, position);
-    const UniqueStream stream = OpenSpoolStream(device);
-    if (!stream) return unidrv(surface, position);
-
     const WORD copies = GetPageCopies(device);
     const BOOL result = unidrv(surface, position);
     const bool pageComplete = position->x == -1 && position->y == -1;
     if (!pageComplete) return result;
 
+    const UniqueStream stream = OpenSpoolStream(device);
+    if (!stream) return result;
     if (IsSheetMode(state, *devMode)) {
         EndLogicalPage(*stream, state, *devMode, copies);
     } else {

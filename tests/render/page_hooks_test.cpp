@@ -186,7 +186,7 @@ template <class Result, class... Arguments>
 std::string Probe(Rig& rig, ULONG index, Result (*)(SURFOBJ*, Arguments...)) {
     std::array<SURFOBJ, 13> targets = {};
     std::size_t used = 0;
-    const auto next = [&]<class T>(std::type_identity<T>) {
+    [[maybe_unused]] const auto next = [&]<class T>(std::type_identity<T>) {
         if constexpr (std::is_pointer_v<T>) {
             SURFOBJ* target = &targets.at(used++);
             return std::is_same_v<T, STROBJ*> ? nullptr : reinterpret_cast<T>(target);
@@ -243,6 +243,19 @@ TEST(Hooks, HandTheirCallsOnUnchanged) {
     EXPECT_THAT(ProbeAll(rig), ElementsAre("CopyBits", "BitBlt", "StretchBlt", "StretchBltROP",
                                            "TextOut", "refused", "SendPage", "refused", "refused",
                                            "refused", "refused", "StartBanding"));
+}
+
+TEST(Hooks, AllocateNothingForACallThatIsOnlyForwarded) {
+    Rig rig(Features{{"JPEGEnable", "Maximum"}});
+    rig.Enable();
+    rig.system.fails = [](std::string_view call) {
+        EXPECT_THAT(call, testing::Not(testing::AnyOf("LocalAlloc", "malloc", "new", "new[]")));
+        return false;
+    };
+    EXPECT_EQ(Probe<DrvBitBltFn>(rig, INDEX_DrvBitBlt), "BitBlt");
+    EXPECT_EQ(Probe<DrvTextOutFn>(rig, INDEX_DrvTextOut), "TextOut");
+    EXPECT_EQ(Probe<DrvEscapeFn>(rig, INDEX_DrvEscape), "Escape");
+    EXPECT_EQ(Probe<DrvBandFn>(rig, INDEX_DrvNextBand), "NextBand");
 }
 
 TEST(Hooks, RefuseACallThatHasNowhereToGo) {
