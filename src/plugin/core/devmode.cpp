@@ -7,7 +7,7 @@
 #include "plugin/core/devmode_sections.h"
 #include "plugin/core/system.h"
 
-namespace oem {
+namespace oem::inline OemHelper {
 namespace {
 
 constexpr OEM_DMEXTRAHEADER kCurrentHeader = {sizeof(PrivateDevMode), kDevModeSignature,
@@ -128,4 +128,4 @@ bool OEMDevMode(DWORD mode, OEMDMPARAM* param) {
     }
 }
 
-}  // namespace oem
+}  // namespace oem::inline OemHelper

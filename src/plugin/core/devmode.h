@@ -3,9 +3,9 @@
 
 #include "platform/unidrv.h"
 
-namespace oem {
+namespace oem::inline OemHelper {
 
 bool OEMGetInfo(DWORD kind, void* buffer, DWORD size, DWORD* needed);
 bool OEMDevMode(DWORD mode, OEMDMPARAM* param);
 
-}  // namespace oem
+}  // namespace oem::inline OemHelper

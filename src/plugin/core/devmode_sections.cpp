@@ -5,7 +5,7 @@
 
 #include "plugin/core/system.h"
 
-namespace oem {
+namespace oem::inline OemHelper {
 namespace {
 
 using DM = PrivateDevMode;
@@ -202,4 +202,4 @@ void MergeSections(PrivateDevMode& out, const DEVMODEW* publicDM, const PrivateD
     MergeDuplexImageSection(out, in);
 }
 
-}  // namespace oem
+}  // namespace oem::inline OemHelper

@@ -3,7 +3,7 @@
 
 #include "plugin/core/spooler.h"
 
-namespace oem {
+namespace oem::inline OemHelper {
 namespace {
 
 // Leaves `field` as it was unless the feature selects one of the rows.
@@ -121,4 +121,4 @@ void ReadPdevFeatureSettings(DEVOBJ& device, DeviceState& state) {
     }
 }
 
-}  // namespace oem
+}  // namespace oem::inline OemHelper

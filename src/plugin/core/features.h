@@ -6,7 +6,7 @@
 
 #include "plugin/core/device_state.h"
 
-namespace oem {
+namespace oem::inline OemHelper {
 
 // The keyword of a feature's selected option. False when the feature is absent or has none.
 class FeatureSetting {
@@ -36,4 +36,4 @@ std::optional<DWORD> GetFeatureOptionIndex(DEVOBJ& device, const WCHAR* feature,
 void ReadDevModeFeatureSettings(DEVOBJ& device, PrivateDevMode& devMode);
 void ReadPdevFeatureSettings(DEVOBJ& device, DeviceState& state);
 
-}  // namespace oem
+}  // namespace oem::inline OemHelper

@@ -4,7 +4,7 @@
 #include "platform/handles.h"
 #include "plugin/core/system.h"
 
-namespace oem {
+namespace oem::inline OemHelper {
 namespace {
 
 LocalBlock<PRINTER_INFO_2W> GetPrinterInfo2(HANDLE printer) {
@@ -110,4 +110,4 @@ PortKind GetPortKind(HANDLE printer) {
     return PortKind::Other;
 }
 
-}  // namespace oem
+}  // namespace oem::inline OemHelper

@@ -7,7 +7,7 @@
 #include "platform/local_block.h"
 #include "plugin/core/text.h"
 
-namespace oem {
+namespace oem::inline OemHelper {
 
 LocalBlock<JOB_INFO_2W> GetJobInfo2(HANDLE printer, DWORD jobId);
 LocalBlock<DRIVER_INFO_3W> GetDriverInfo3(HANDLE printer);
@@ -49,4 +49,4 @@ constexpr bool IsCabled(PortKind kind) {
     return kind != PortKind::Other && kind != PortKind::File;
 }
 
-}  // namespace oem
+}  // namespace oem::inline OemHelper

@@ -1,7 +1,7 @@
 // Code pages, locale, module paths and version resources.
 #include "plugin/core/system.h"
 
-namespace oem {
+namespace oem::inline OemHelper {
 
 bool FailWithInvalidData() {
     SetLastError(ERROR_INVALID_DATA);
@@ -87,4 +87,4 @@ DWORD ReadLeDword(const BYTE*& cursor) {
     return value;
 }
 
-}  // namespace oem
+}  // namespace oem::inline OemHelper
