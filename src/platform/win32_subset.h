@@ -224,13 +224,11 @@ LONG RegCloseKey(HKEY key);
 
 constexpr SHORT DMORIENT_PORTRAIT = 1;
 constexpr SHORT DMORIENT_LANDSCAPE = 2;
-constexpr SHORT DMCOLOR_MONOCHROME = 1;
 constexpr SHORT DMCOLOR_COLOR = 2;
 constexpr SHORT DMDUP_SIMPLEX = 1;
 constexpr SHORT DMDUP_VERTICAL = 2;
 constexpr SHORT DMTT_DOWNLOAD = 2;
 constexpr SHORT DMCOLLATE_FALSE = 0;
-constexpr SHORT DMCOLLATE_TRUE = 1;
 
 struct DEVMODEW {
     WCHAR dmDeviceName[32];

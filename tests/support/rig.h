@@ -16,7 +16,6 @@ namespace test {
 using namespace oem;
 using host::WideString;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
