@@ -7,7 +7,8 @@
 #include "plugin/core/devmode_sections.h"
 #include "plugin/core/system.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 namespace {
 
 constexpr OEM_DMEXTRAHEADER kCurrentHeader = {sizeof(PrivateDevMode), kDevModeSignature,
@@ -128,4 +129,5 @@ bool OEMDevMode(DWORD mode, OEMDMPARAM* param) {
     }
 }
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem

@@ -3,9 +3,11 @@
 
 #include "platform/unidrv.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 
 bool OEMGetInfo(DWORD kind, void* buffer, DWORD size, DWORD* needed);
 bool OEMDevMode(DWORD mode, OEMDMPARAM* param);
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem

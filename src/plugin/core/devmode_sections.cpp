@@ -5,7 +5,8 @@
 
 #include "plugin/core/system.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 namespace {
 
 using DM = PrivateDevMode;
@@ -202,4 +203,5 @@ void MergeSections(PrivateDevMode& out, const DEVMODEW* publicDM, const PrivateD
     MergeDuplexImageSection(out, in);
 }
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem

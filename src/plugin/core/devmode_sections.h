@@ -4,7 +4,8 @@
 
 #include "plugin/core/private_devmode.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 
 // Writes the fields that have a default. The others keep what the buffer held.
 void DefaultSections(PrivateDevMode& out, const DEVMODEW* publicDM);
@@ -13,4 +14,5 @@ void DefaultSections(PrivateDevMode& out, const DEVMODEW* publicDM);
 // get their defaults and the base fields stay.
 void MergeSections(PrivateDevMode& out, const DEVMODEW* publicDM, const PrivateDevMode* in);
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem

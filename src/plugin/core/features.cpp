@@ -3,7 +3,8 @@
 
 #include "plugin/core/spooler.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 namespace {
 
 // Leaves `field` as it was unless the feature selects one of the rows.
@@ -121,4 +122,5 @@ void ReadPdevFeatureSettings(DEVOBJ& device, DeviceState& state) {
     }
 }
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem

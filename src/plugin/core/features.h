@@ -6,7 +6,8 @@
 
 #include "plugin/core/device_state.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 
 // The keyword of a feature's selected option. False when the feature is absent or has none.
 class FeatureSetting {
@@ -36,4 +37,5 @@ std::optional<DWORD> GetFeatureOptionIndex(DEVOBJ& device, const WCHAR* feature,
 void ReadDevModeFeatureSettings(DEVOBJ& device, PrivateDevMode& devMode);
 void ReadPdevFeatureSettings(DEVOBJ& device, DeviceState& state);
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem

@@ -4,7 +4,8 @@
 #include "platform/handles.h"
 #include "plugin/core/system.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 namespace {
 
 LocalBlock<PRINTER_INFO_2W> GetPrinterInfo2(HANDLE printer) {
@@ -110,4 +111,5 @@ PortKind GetPortKind(HANDLE printer) {
     return PortKind::Other;
 }
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem

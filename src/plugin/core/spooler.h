@@ -7,7 +7,8 @@
 #include "platform/local_block.h"
 #include "plugin/core/text.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 
 LocalBlock<JOB_INFO_2W> GetJobInfo2(HANDLE printer, DWORD jobId);
 LocalBlock<DRIVER_INFO_3W> GetDriverInfo3(HANDLE printer);
@@ -49,4 +50,5 @@ constexpr bool IsCabled(PortKind kind) {
     return kind != PortKind::Other && kind != PortKind::File;
 }
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem

@@ -1,7 +1,8 @@
 // Code pages, locale, module paths and version resources.
 #include "plugin/core/system.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 
 bool FailWithInvalidData() {
     SetLastError(ERROR_INVALID_DATA);
@@ -87,4 +88,5 @@ DWORD ReadLeDword(const BYTE*& cursor) {
     return value;
 }
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem

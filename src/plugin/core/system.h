@@ -6,7 +6,8 @@
 #include "platform/local_block.h"
 #include "plugin/core/text.h"
 
-namespace oem::inline OemHelper {
+namespace oem {
+inline namespace OemHelper {
 
 // The one error code that the plug-in ever sets. Always answers false.
 bool FailWithInvalidData();
@@ -55,4 +56,5 @@ std::optional<FileVersion> GetFileVersionString(const WCHAR* path);
 // Reads four bytes of any alignment and moves past them. The caller bounds the reads.
 DWORD ReadLeDword(const BYTE*& cursor);
 
-}  // namespace oem::inline OemHelper
+}  // namespace OemHelper
+}  // namespace oem
