@@ -52,7 +52,7 @@ $(DOWNLOADED_LIBJPEG):
 
 dll: $(LIBJPEG_TARBALL)
 	@scripts/install-packages $(MINGW)
-	@$(call build,windows,plugin,-DLIBJPEG_TARBALL=$(abspath $(LIBJPEG_TARBALL))) -- --quiet
+	@$(call build,windows,plugin,"-DLIBJPEG_TARBALL=$(abspath $(LIBJPEG_TARBALL))") -- --quiet
 	@scripts/check-dll build/windows/CVJ4T417.DLL
 
 test-dll: dll
