@@ -53,12 +53,9 @@ struct Printer {
     std::size_t next = 0;
 };
 
-// libjpeg alone, with the plug-in's settings, into new memory. Answers the JPEG's size.
-std::size_t CompressBare(const SURFOBJ& source) {
-    const auto memory = std::make_unique_for_overwrite<BYTE[]>(source.cjBits);
-    BYTE* jpeg = memory.get();
-    unsigned long size = source.cjBits;
-
+// libjpeg alone, with the plug-in's settings. `setDestination` says where the JPEG goes.
+void CompressBare(const SURFOBJ& source,
+                  const std::function<void(j_compress_ptr)>& setDestination) {
     jpeg_compress_struct compressor = {};
     jpeg_error_mgr errors = {};
     compressor.err = jpeg_std_error(&errors);
@@ -70,7 +67,7 @@ std::size_t CompressBare(const SURFOBJ& source) {
     jpeg_set_defaults(&compressor);
     jpeg_set_quality(&compressor, 95, TRUE);
     compressor.comp_info[0].h_samp_factor = compressor.comp_info[0].v_samp_factor = 1;
-    jpeg_mem_dest(&compressor, &jpeg, &size);
+    setDestination(&compressor);
     jpeg_start_compress(&compressor, TRUE);
     for (std::ptrdiff_t y = 0; y < source.sizlBitmap.cy; ++y) {
         BYTE* row = static_cast<BYTE*>(source.pvScan0) + y * source.lDelta;
@@ -78,7 +75,26 @@ std::size_t CompressBare(const SURFOBJ& source) {
     }
     jpeg_finish_compress(&compressor);
     jpeg_destroy_compress(&compressor);
+}
+
+// Answers the JPEG's size.
+std::size_t CompressToNewMemory(const SURFOBJ& source) {
+    const auto memory = std::make_unique_for_overwrite<BYTE[]>(source.cjBits);
+    BYTE* jpeg = memory.get();
+    unsigned long size = source.cjBits;
+    CompressBare(source,
+                 [&](j_compress_ptr compressor) { jpeg_mem_dest(compressor, &jpeg, &size); });
     return size;
+}
+
+void CompressToSink(const SURFOBJ& source, host::Job& job) {
+    const oem::JpegSink sink = [](void* context, std::span<const BYTE> bytes) {
+        static_cast<host::Job*>(context)->sink(
+            {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    };
+    CompressBare(source, [&](j_compress_ptr compressor) {
+        oem::jpeg_callback_dest(compressor, &job, sink);
+    });
 }
 
 double StatusBytes(const std::string& field) {
@@ -107,13 +123,18 @@ void MeasurePhoto() {
         const auto [red, green, blue] = paint(x, y);
         return host::Rgb{blue, green, red};  // the same rows, but red comes first
     });
+    const host::Picture topDown(kSize, host::Photograph(kSize), host::RowOrder::TopDown);
     const Action print = [&] {
+        printer.device->unidrvArguments.clear();
         printer.device->StretchPicture(bottomUp.surface, {0, 0, 4800, 3200});
+        if (!printer.device->unidrvArguments.empty()) std::abort();  // it was handed back
     };
-    const Action bare = [&] { CompressBare(inOrder.surface); };
-    const auto jpegSize = static_cast<double>(CompressBare(inOrder.surface));
+    const Action bare = [&] { CompressToNewMemory(inOrder.surface); };
+    const Action streaming = [&] { CompressToSink(topDown.surface, printer.job); };
+    const auto jpegSize = static_cast<double>(CompressToNewMemory(inOrder.surface));
 
     Report("photo_time_ratio", 21, [&] { return Seconds(print) / Seconds(bare); });
+    Report("photo_streaming_ratio", 21, [&] { return Seconds(print) / Seconds(streaming); });
     Report("photo_memory_ratio", 5, [&] { return PeakGrowth(print) / jpegSize; });
 }
 
