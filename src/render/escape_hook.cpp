@@ -96,11 +96,15 @@ Answer GetPrintableArea(const DeviceState& state, Output output) {
         output, [&](JobInfoBlock& block) { FillPrintableArea(block, state); });
 }
 
+void DecideManualDuplex(const EscapeCall& call) {
+    if (const DEVMODEW* publicDM = call.device.pPublicDM) {
+        CheckManualDuplexPaper(call.state, *call.devMode, *publicDM, call.device.hPrinter);
+    }
+}
+
 Answer GetJobInfo(const EscapeCall& call, Output output) {
     return UpdateRecord<JobInfoBlock>(output, [&](JobInfoBlock& block) {
-        if (const DEVMODEW* publicDM = call.device.pPublicDM) {
-            CheckManualDuplexPaper(call.state, *call.devMode, *publicDM, call.device.hPrinter);
-        }
+        DecideManualDuplex(call);
         FillJobInfoFromDevMode(block, *call.devMode);
         FillJobInfoFromPdev(block, call.state);
         FillCustomRange(block, call.state);
@@ -109,8 +113,8 @@ Answer GetJobInfo(const EscapeCall& call, Output output) {
 
 Answer GetJobStorage(const EscapeCall& call, Output output) {
     return UpdateRecord<JobStorageInfo>(output, [&](JobStorageInfo& info) {
+        DecideManualDuplex(call);
         if (const DEVMODEW* publicDM = call.device.pPublicDM) {
-            CheckManualDuplexPaper(call.state, *call.devMode, *publicDM, call.device.hPrinter);
             call.state.manualDuplexOrientation = publicDM->dmOrientation;
         }
         GetJobStorageInfo(call.state, *call.devMode, call.device.hPrinter, info);

@@ -6,13 +6,13 @@
 
 #include <cstring>
 
+#include "render/jpeg/photographic.h"
 #include "render/rectangles.h"
 
 namespace oem {
 namespace {
 
 constexpr int kQuality = 95;
-constexpr int kPixelSize = 3;
 
 using Lanes = BYTE __attribute__((vector_size(16)));
 

@@ -9,7 +9,6 @@
 namespace oem {
 namespace {
 
-constexpr std::size_t kPixelSize = 3;
 constexpr int kHardStep = 224;
 constexpr std::size_t kTooManySteps = 230;
 constexpr std::int64_t kSamples = 16;

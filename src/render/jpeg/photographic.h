@@ -5,6 +5,8 @@
 
 namespace oem {
 
+constexpr int kPixelSize = 3;
+
 // True only for a rectangle that lies within a 24-bit bitmap.
 bool IsPhotographic(const SURFOBJ& source, const RECTL& rect);
 
