@@ -2,6 +2,14 @@
 #include "support/rig.h"
 #include "support/sample_run.h"
 
+namespace host {
+
+void PrintTo(const Sample& sample, std::ostream* out) {
+    *out << sample.name;
+}
+
+}  // namespace host
+
 namespace test {
 namespace {
 
@@ -85,10 +93,10 @@ std::string PrintWithFailure(const host::Sample& sample, int victim) {
     return failed;
 }
 
-class FailureSweep : public testing::TestWithParam<const char*> {};
+class FailureSweep : public testing::TestWithParam<host::Sample> {};
 
 TEST_P(FailureSweep, NeverCrashesLeaksOrSpoilsTheStream) {
-    const host::Sample sample = SampleNamed(GetParam());
+    const host::Sample& sample = GetParam();
     std::set<std::string> failed;
     int victim = 0;
     for (; !failed.contains("") && !HasFailure(); ++victim) {
@@ -100,9 +108,7 @@ TEST_P(FailureSweep, NeverCrashesLeaksOrSpoilsTheStream) {
                             {"new", "malloc", "LocalAlloc", "GetJobW", "DrvWriteSpoolBuf"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Samples, FailureSweep,
-                         testing::Values("plain", "nup", "photo", "held", "duplex", "watermark",
-                                         "watermark-bitmap"));
+INSTANTIATE_TEST_SUITE_P(Samples, FailureSweep, testing::ValuesIn(host::AllSamples()));
 
 }  // namespace
 }  // namespace test

@@ -82,7 +82,8 @@ void* LocalAlloc(UINT flags, std::size_t size) {
     constexpr std::size_t kLargest = std::size_t{1} << 30;  // a 32-bit process has no more
     System& system = System::Current();
     if (system.Fails("LocalAlloc") || size > kLargest) return nullptr;
-    return system.Lend(std::memset(::operator new(size), (flags & LMEM_ZEROINIT) ? 0 : 0xCD, size));
+    return system.Lend(
+        std::memset(::operator new(size), (flags & LMEM_ZEROINIT) ? 0 : host::kUnwritten, size));
 }
 
 void* LocalFree(void* block) {
@@ -116,7 +117,14 @@ void* __wrap__ZnwmRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) {
 }
 
 void* __wrap__ZnamRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) {
-    return host::AllocateOrFail("new[]", [&] { return __real__ZnamRKSt9nothrow_t(size, tag); });
+    auto* bytes = static_cast<BYTE*>(
+        host::AllocateOrFail("new[]", [&] { return __real__ZnamRKSt9nothrow_t(size, tag); }));
+    if (System* system = System::CurrentIfAny();
+        system != nullptr && bytes != nullptr && size != 0) {
+        system->newestArray = {bytes, size};
+        bytes[size - 1] = host::kUnwritten;  // no more, or the benchmark would pay for the pages
+    }
+    return bytes;
 }
 
 void __wrap__ZdaPv(void* block) {

@@ -68,6 +68,9 @@ struct FontSettings {
     LOGFONTW lastCreated = {};
 };
 
+// What memory holds that nobody has cleared.
+constexpr BYTE kUnwritten = 0xCD;
+
 // While one lives, it answers the calls of the thread that made it.
 class System {
 public:
@@ -101,6 +104,7 @@ public:
 
     FailureRule fails;
     std::set<const void*> outstanding;  // blocks and handles
+    std::span<BYTE> newestArray;        // from non-throwing new[]
     DWORD lastError = 0;
 
 private:

@@ -1,4 +1,5 @@
 // Compares what the real DLL printed under Wine with what the native build prints.
+#include <bit>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -27,10 +28,18 @@ Lines WithoutVersions(Lines lines, const std::string& pluginVersion) {
     return lines;
 }
 
+double InkPixels(const host::Operation& character) {
+    int count = 0;
+    for (const char byte : character.data.value_or("").substr(10))
+        count += std::popcount(BYTE(byte));
+    return count;
+}
+
 // GDI rounds and hints glyphs in its own way.
 void ExpectAlike(const host::Operation& dll, const host::Operation& native, bool bitmapFont) {
     if (bitmapFont && dll.name == "ReadChar") {
         EXPECT_EQ(dll.Number("CharCode"), native.Number("CharCode"));
+        EXPECT_NEAR(InkPixels(dll), InkPixels(native), 0.05 * InkPixels(native));
         return;
     }
     EXPECT_TRUE(dll.data == native.data) << dll.name;

@@ -199,12 +199,30 @@ void PrintPage(Input& in, host::Device& device) {
     });
 }
 
+// The input is exactly as long as it says it is.
+void ConvertDevMode(Input& in, host::Device& device) {
+    const auto size = in.ConsumeIntegralInRange<DWORD>(sizeof(DWORD), sizeof(PrivateDevMode));
+    std::vector<char> input(size);
+    std::memcpy(input.data(), &device.devMode, size);
+    std::memcpy(input.data(), &size, sizeof size);
+
+    PrivateDevMode output = device.devMode;
+    DEVMODEW publicDM = device.settings.publicDM;
+    DEVMODEW* publicIn = in.ConsumeBool() ? nullptr : &publicDM;
+    OEMDMPARAM param = {sizeof param, nullptr,      &device, &device,      publicIn,
+                        &publicDM,    input.data(), &output, sizeof output};
+    if (device.driver.plugin().DevMode(OEMDM_CONVERT, &param) != S_OK) Fail("no conversion");
+}
+
 // Whole sheets, as the print processor sends them, with device resets in between.
 void PrintJob(Input& in, host::Job& job) {
     host::Driver driver(host::kLinkedPlugin);
     const auto layout = static_cast<DWORD>(1 + in.Below(3));
     const int pagesPerSheet = 1 << (layout - 1);
     auto device = std::make_unique<host::Device>(driver, job, MakeSettings(in, layout));
+    ConvertDevMode(in, *device);
+    if (std::byte info[1864] = {}; in.ConsumeBool())
+        device->SendEscape(oem::ESC_GET_JOB_INFO, {}, info);
     device->BeginDocument();
     for (int sheets = 1 + in.Below(8 / pagesPerSheet); sheets > 0; --sheets) {
         for (int page = 0; page < pagesPerSheet; ++page) PrintPage(in, *device);

@@ -132,6 +132,7 @@ TEST(DuplexPaper, FollowsThePrintersData) {
         {Listed(2, Dwords({9, 0x10001})), false},
         {Listed(1, Dwords({1, 5})), false},
         {Listed(0x40000001, Dwords({1})), false},
+        {{{u"CVFormCount", Bytes("01 00")}, {u"CVFORMINFOREGDATA", Dwords({1})}}, false},
         {Ranges(1, u"3 x 5 _ 8.5 x 11"), false},
         {Ranges(1, u"3 x 5 _ 8.49 x 14"), true},
         {Ranges(1, u"3x5_8.5x10.99"), true},
@@ -175,6 +176,17 @@ TEST(DuplexPaper, SwitchesForAUsersFormUnlessSomethingForbids) {
         };
         EXPECT_EQ(Switches(prepare), each.second) << "row " << &each - cases;
     }
+}
+
+TEST(JobStorage, DecidesOnManualDuplexFirst) {
+    Rig rig;
+    rig.system.spooler.queue.printerData = Listed(1, Dwords({1}));
+    rig.settings.publicDM.dmDuplex = DMDUP_VERTICAL;
+    rig.Enable().devMode.autoManualDuplex = 1;
+    Ask(rig, 3900, 1143);
+    EXPECT_FALSE(rig.state().manualDuplexActive);
+    EXPECT_EQ(At(Ask(rig, 3900, 1144).data(), 0x46C), 1U);
+    EXPECT_TRUE(rig.state().manualDuplexActive);
 }
 
 void EnableHeldJob(Rig& rig) {

@@ -134,6 +134,29 @@ TEST(Bitmap, ThatCannotBePlacedGoesToUnidrvUntouched) {
     }
 }
 
+TEST(Bitmap, ThatIsTooWideOrShortOfMemoryGoesToUnidrvUntouched) {
+    const auto gray = [](LONG, LONG) { return host::Rgb{128, 128, 128}; };
+    Picture wide({65536, 41}, gray);
+    Picture cut(kSize, gray);
+    cut.surface.cjBits /= 2;
+    for (Picture* picture : {&wide, &cut}) {
+        PhotoRig rig;
+        rig.device->StretchPicture(picture->surface, kTarget);
+        EXPECT_THAT(Describe(Decode(rig.job.spool)), ElementsAre(kHandedBack[1]));
+    }
+}
+
+TEST(Bitmap, TouchesNoMoreOfItsBufferThanTheJpegNeeds) {
+    PhotoRig rig;
+    BYTE last = 0;
+    rig.job.sink = [&](std::string_view) {
+        const std::span<const BYTE> buffer = rig.system.newestArray;
+        if (rig.system.outstanding.contains(buffer.data())) last = buffer.back();
+    };
+    rig.device->StretchPicture(rig.photo.surface, kTarget);
+    EXPECT_EQ(last, host::kUnwritten);
+}
+
 TEST(Bitmap, BecomesJpegBySettingPortAndColor) {
     const struct {
         const char* setting;

@@ -48,6 +48,10 @@ TEST(Escape, ReportsAnyFailedWriteOfPassThrough) {
         EXPECT_EQ(Send(rig, 19, input), write == 4 ? 1U : 0U) << write;
         EXPECT_EQ(rig.job.spool.empty(), write == 0) << "an operator never goes out by itself";
     }
+
+    Rig withoutMemory(kPassThrough);
+    withoutMemory.FailOnce("malloc");
+    EXPECT_EQ(Send(withoutMemory, 19, input), 0U);
 }
 
 TEST(Escape, NamesTheTechnologyWhereThereIsRoom) {

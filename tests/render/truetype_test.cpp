@@ -1,5 +1,6 @@
 // The TrueType route: what it sends, and which fonts it leaves to the bitmap route.
 #include "render/watermark/cmap_table.h"
+#include "render/watermark/table_directory.h"
 #include "support/built_font.h"
 #include "support/watermark_rig.h"
 #include "system/font_files.h"
@@ -181,6 +182,11 @@ TEST(TrueType, ServesOnlyFontsThatAPrinterCanTake) {
         EXPECT_EQ(UsesTrueType(page), each.second) << "row " << &each - cases;
         EXPECT_EQ(page.All("Text").size(), 1U);
     }
+}
+
+TEST(TrueType, CountsNoMoreTablesThanTheFileHolds) {
+    const std::string file = Words({1, 0, 0xFFFF, 0, 0, 0}) + std::string(47, 0);
+    EXPECT_EQ(GetTableCount(FontReader(oem::BytesOf(file))), 2);
 }
 
 TEST(TrueType, MapsCharactersBySymbolOrUnicodeRule) {

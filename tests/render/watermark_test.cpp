@@ -295,8 +295,9 @@ TEST(Watermark, DrawsSingleCharactersWhenTheStartIsOutOfReach) {
     WatermarkRig rig(u"AB");
     UsePlainMetrics(rig);
     rig.page.imageRect = {0, 30000, 4900, 35000};  // the text starts at 32997
-    EXPECT_THAT(From(rig.PrintPage(), "Text 36 0"),
-                ElementsAre("Text 36 0", "SetCursor 2608,32596", "Text 37 0", "SetCharShear 0,0",
+    EXPECT_THAT(From(rig.PrintPage(), "SetROP 252"),
+                ElementsAre("SetROP 252", testing::StartsWith("SetFont"), "Text 36 0",
+                            "SetCursor 2608,32596", "Text 37 0", "SetCharShear 0,0",
                             "SetCharAngle 0", "PopGS"));
 }
 
