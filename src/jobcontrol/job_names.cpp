@@ -32,12 +32,9 @@ WideView ShortenTitle(WideView title) {
 
 // The locale's short date with fields of at least two digits, joined by slashes; empty on failure.
 NameText FormatShortDate(const SYSTEMTIME& date) {
-    const auto localized = QuerySizeFirst<WCHAR>([&](BYTE* buffer, DWORD size, DWORD& needed) {
-        const int length = GetDateFormatW(
-            LOCALE_USER_DEFAULT, LOCALE_NOUSEROVERRIDE | DATE_SHORTDATE, &date, nullptr,
-            reinterpret_cast<WCHAR*>(buffer), static_cast<int>(size / sizeof(WCHAR)));
-        needed = static_cast<DWORD>(length) * sizeof(WCHAR);
-        return length > 0;
+    const auto localized = QueryTextSizeFirst([&](WCHAR* buffer, int capacity) {
+        return GetDateFormatW(LOCALE_USER_DEFAULT, LOCALE_NOUSEROVERRIDE | DATE_SHORTDATE, &date,
+                              nullptr, buffer, capacity);
     });
 
     NameText text;

@@ -60,4 +60,15 @@ LocalBlock<T> QuerySizeFirst(Query query) {
     return block;
 }
 
+// The same for a `query(buffer, capacity)` that counts in characters and answers 0 on failure.
+template <class Query>
+LocalBlock<WCHAR> QueryTextSizeFirst(Query query) {
+    return QuerySizeFirst<WCHAR>([&](BYTE* buffer, DWORD size, DWORD& needed) {
+        const int length =
+            query(reinterpret_cast<WCHAR*>(buffer), static_cast<int>(size / sizeof(WCHAR)));
+        needed = static_cast<DWORD>(length) * sizeof(WCHAR);
+        return length > 0;
+    });
+}
+
 }  // namespace oem

@@ -52,9 +52,11 @@ enum class GlyphState : BYTE { NotSent, Sent, Blank };
 // One bitmap font in the printer: the watermark's text, rendered at one angle.
 struct BitmapFontSlot {
     FLOAT angle;
-    SHORT orientation;  // 0: the slot is empty
+    SHORT orientation;
     LONG fontHeight;
     std::array<GlyphState, kMaxWatermarkLength> glyphs;  // by position in the text
+
+    bool empty() const { return orientation == 0; }
 };
 
 // The watermark that the fonts in the printer were made for.

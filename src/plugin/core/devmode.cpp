@@ -82,6 +82,12 @@ void OEMDevModeDefault(const OEMDMPARAM& param, PrivateDevMode& out) {
     DefaultSections(out, param.pPublicDMIn);
 }
 
+// The one error code that the plug-in ever sets. Always answers false.
+bool FailWithInvalidData() {
+    SetLastError(ERROR_INVALID_DATA);
+    return false;
+}
+
 void OEMDevModeMerge(const OEMDMPARAM& param, PrivateDevMode& out) {
     ApplyTrueTypeRule(param, out);
     MergeSections(out, param.pPublicDMIn, CurrentDevMode(param.pOEMDMIn));

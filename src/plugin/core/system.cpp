@@ -4,11 +4,6 @@
 namespace oem {
 inline namespace OemHelper {
 
-bool FailWithInvalidData() {
-    SetLastError(ERROR_INVALID_DATA);
-    return false;
-}
-
 MultiByteText WideToMultiByteAlloc(WideView text, UINT codePage) {
     return MultiByteText(QuerySizeFirst<char>([&](BYTE* buffer, DWORD size, DWORD& needed) {
         int length = 0;
@@ -24,12 +19,8 @@ MultiByteText WideToMultiByteAlloc(WideView text, UINT codePage) {
 }
 
 bool IsA4Locale() {
-    const auto country = QuerySizeFirst<WCHAR>([](BYTE* buffer, DWORD size, DWORD& needed) {
-        const int length =
-            GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_ICOUNTRY, reinterpret_cast<WCHAR*>(buffer),
-                           static_cast<int>(size / sizeof(WCHAR)));
-        needed = static_cast<DWORD>(length) * sizeof(WCHAR);
-        return length > 0;
+    const auto country = QueryTextSizeFirst([](WCHAR* buffer, int capacity) {
+        return GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_ICOUNTRY, buffer, capacity);
     });
     const LONG code = ParseInteger(FieldView(country.items()));
     const auto within = [code](LONG first, LONG last) { return code >= first && code <= last; };

@@ -9,13 +9,9 @@
 namespace oem {
 inline namespace OemHelper {
 
-// The one error code that the plug-in ever sets. Always answers false.
-bool FailWithInvalidData();
-
 // Converted text on the local heap.
 class MultiByteText {
 public:
-    MultiByteText() = default;
     explicit MultiByteText(LocalBlock<char> block) : block_(std::move(block)) {}
 
     // False when the conversion failed; the text is then empty.

@@ -49,14 +49,14 @@ void ChooseBitmapFontSlot(PclXlStream& stream, DeviceState& state, const SoftFon
     // Slots fill from the front, so an empty one ends the search. Then they are reused in turn.
     auto& slots = state.bitmapFontSlots;
     std::size_t index = 0;
-    while (index < slots.size() && slots[index].orientation != 0 && !matches(slots[index])) ++index;
+    while (index < slots.size() && !slots[index].empty() && !matches(slots[index])) ++index;
     if (index == slots.size()) index = (state.bitmapFontSlot + 1) % slots.size();
 
     BitmapFontSlot& slot = slots[index];
     state.bitmapFontSlot = index;
     state.bitmapFontHit = matches(slot) && slot.fontHeight == geometry.fontHeight;
     if (state.bitmapFontHit) return;
-    if (slot.orientation != 0) OpRemoveFont(stream, GetBitmapFontName(fontName, index).view());
+    if (!slot.empty()) OpRemoveFont(stream, GetBitmapFontName(fontName, index).view());
     slot = {geometry.angle, orientation, geometry.fontHeight, {}};
 }
 

@@ -62,7 +62,7 @@ void RemoveOutdatedFonts(PclXlStream& stream, DeviceState& state, const Watermar
 
     if (state.ttFontSent) OpRemoveFont(stream, source.fontName.view());
     for (std::size_t slot = 0; slot < kBitmapFontSlotCount; ++slot) {
-        if (state.bitmapFontSlots[slot].orientation == 0) continue;
+        if (state.bitmapFontSlots[slot].empty()) continue;
         OpRemoveFont(stream, GetBitmapFontName(source.fontName, slot).view());
     }
     ForgetSoftFonts(state);
