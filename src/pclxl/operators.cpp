@@ -2,6 +2,7 @@
 #include "pclxl/operators.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "plugin/core/text.h"
 
@@ -42,10 +43,6 @@ void PutRasterBlock(PclXlStream& stream, WORD startLine, WORD blockHeight, Compr
 void PutFontName(PclXlStream& stream, std::string_view name) {
     PutUByteArray(stream, BytesOf(name));
     PutAttributeId(stream, Attribute::FontName);
-}
-
-bool FitsByte(SHORT value) {
-    return value >= 0 && value <= UINT8_MAX;
 }
 
 }  // namespace
@@ -282,7 +279,8 @@ void OpSetCharBoldValue(PclXlStream& stream, FLOAT value) {
 void OpText(PclXlStream& stream, std::span<const BYTE> codes, std::span<const SHORT> xSpacing) {
     PutUByteArray(stream, codes);
     PutAttributeId(stream, Attribute::TextData);
-    if (std::all_of(xSpacing.begin(), xSpacing.end(), FitsByte)) {
+    if (std::all_of(xSpacing.begin(), xSpacing.end(),
+                    [](SHORT x) { return std::in_range<BYTE>(x); })) {
         PutUByteArrayFromWide(stream, xSpacing);
     } else {
         PutSInt16Array(stream, xSpacing);

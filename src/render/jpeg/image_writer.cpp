@@ -28,8 +28,8 @@ void SwapPixel(const BYTE* from, BYTE* to) {
     to[2] = from[0];
 }
 
-// Exchanges the first and third byte of each pixel. This is most of what a photograph costs beyond
-// libjpeg itself, so the bulk of a row is done five pixels at a time, from three shifted loads.
+// Exchanges the first and third byte of each pixel. Every pixel of a photograph passes through
+// here, so the bulk of a row is done five pixels at a time, from three shifted loads.
 void SwapRedAndBlue(const BYTE* from, BYTE* to, std::size_t size) {
     constexpr Lanes kFirst = {255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0};
     constexpr Lanes kSecond = {0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0};

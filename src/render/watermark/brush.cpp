@@ -74,7 +74,8 @@ void WritePattern(PclXlStream& stream, DWORD index, SHORT patternId) {
     const auto& rows = WatermarkPatternTable[known ? index : kDefaultPattern];
 
     constexpr std::size_t kRowBytes = 4;  // padded to 32 bits
-    std::array<BYTE, kPatternSize* kRowBytes> pixels = {};
+    constexpr std::size_t kPatternBytes = kPatternSize * kRowBytes;
+    std::array<BYTE, kPatternBytes> pixels = {};
     for (std::size_t y = 0; y < kPatternSize; ++y) {
         pixels[y * kRowBytes] = static_cast<BYTE>(rows[y] >> 8);
         pixels[y * kRowBytes + 1] = static_cast<BYTE>(rows[y]);

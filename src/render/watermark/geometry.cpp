@@ -167,12 +167,14 @@ TextLayout LayOutText(const TextMetrics& text, const WatermarkGeometry& geometry
     layout.length = text.length;
     layout.start = GetStartPoint(text.extent, geometry, radians);
 
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
     POINTL pen = layout.start;
     for (std::size_t i = 0; i < text.length; ++i) {
         layout.pens[i] = pen;
         layout.onImage[i] = IsOnImage(pen, geometry.imageRect, geometry.zoom);
-        layout.xAdvances[i] = Truncate<SHORT>(text.widths[i] * std::cos(radians));
-        layout.yAdvances[i] = Truncate<SHORT>(-(text.widths[i] * std::sin(radians)));
+        layout.xAdvances[i] = Truncate<SHORT>(text.widths[i] * cosine);
+        layout.yAdvances[i] = Truncate<SHORT>(-(text.widths[i] * sine));
         pen = {Truncate<LONG>(std::int64_t{pen.x} + layout.xAdvances[i]),
                Truncate<LONG>(std::int64_t{pen.y} + layout.yAdvances[i])};
     }
