@@ -21,19 +21,17 @@ oem::WatermarkPageInfo PlacePage(DWORD number, DWORD pageCount, DWORD pagesPerSh
     return page;
 }
 
-void PrintPlacedPage(Device& device, const oem::WatermarkPageInfo& page) {
+void SendPageInfo(Device& device, const oem::WatermarkPageInfo& page) {
     device.SendEscape(oem::ESC_SET_PAGE_INFO, std::as_bytes(std::span(&page, 1)));
-    device.PrintPage([&] {
-        const POINTL corner = {static_cast<SHORT>(page.imageRect.left),
-                               static_cast<SHORT>(page.imageRect.top)};
-        device.Label({corner.x + 200, corner.y + 400}, "Page " + std::to_string(page.pageNumber));
-    });
 }
 
 void PlayDocument(Device& device, DWORD pageCount, DWORD pagesPerSheet) {
     device.BeginDocument();
     for (DWORD number = 1; number <= pageCount; ++number) {
-        PrintPlacedPage(device, PlacePage(number, pageCount, pagesPerSheet));
+        const oem::WatermarkPageInfo page = PlacePage(number, pageCount, pagesPerSheet);
+        const POINTL position = {page.imageRect.left + 200, page.imageRect.top + 400};
+        SendPageInfo(device, page);
+        device.PrintPage([&] { device.Label(position, "Page " + std::to_string(number)); });
     }
     for (DWORD sent = pageCount; sent % pagesPerSheet != 0; ++sent) device.PrintPage();
     device.EndDocument();

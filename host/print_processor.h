@@ -9,8 +9,8 @@ namespace host {
 // The block for page `number` of `pageCount`, on portrait sheets of `pagesPerSheet`.
 oem::WatermarkPageInfo PlacePage(DWORD number, DWORD pageCount, DWORD pagesPerSheet);
 
-// Prints a page that bears its number, after sending its block.
-void PrintPlacedPage(Device& device, const oem::WatermarkPageInfo& page);
+// Tells the plug-in where the next page lies.
+void SendPageInfo(Device& device, const oem::WatermarkPageInfo& page);
 
 // Prints a whole document, padding its last sheet with blank pages.
 void PlayDocument(Device& device, DWORD pageCount, DWORD pagesPerSheet);

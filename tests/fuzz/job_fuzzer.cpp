@@ -191,7 +191,7 @@ void PrintPage(Input& in, host::Device& device) {
     page.rotate90 = in.ConsumeBool();
     if (in.ConsumeBool()) page.imageRect = in.Rect(7000);
     if (in.ConsumeBool()) page.pageRect = in.Rect(7000);
-    device.SendEscape(oem::ESC_SET_PAGE_INFO, std::as_bytes(std::span(&page, 1)));
+    host::SendPageInfo(device, page);
     device.PrintPage([&] {
         for (int left = in.Below(4); left > 0; --left) {
             (in.ConsumeBool() ? SendEscape : TransferBitmap)(in, device);

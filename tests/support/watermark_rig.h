@@ -16,7 +16,7 @@ struct WatermarkRig : Rig {
 
     // Answers what was written for the watermark of the next page.
     host::PrintedJob PrintPage() {
-        device->SendEscape(ESC_SET_PAGE_INFO, std::as_bytes(std::span(&page, 1)));
+        host::SendPageInfo(*device, page);
         const auto all = Decode(Capture([&] { device->PrintPage(); }));
         ++page.pageNumber;
         const auto flush = std::find_if(all.begin(), all.end(),
