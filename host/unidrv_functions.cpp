@@ -92,8 +92,11 @@ BOOL WINAPI WriteText(SURFOBJ* surface, STROBJ* text, FONTOBJ* font, CLIPOBJ* cl
     device.Write(ByteArray("Courier         ") + "\xF8\xA8\xC1" + Words({200}) + "\xF8\xA6\xC1" +
                  Words({629}) + "\xF8\xAA\x6F");  // SetFont
     device.Write("\xD3" + Words({text->position.x, text->position.y}) +
-                 "\xF8\x4C\x6B");                          // SetCursor
-    device.Write(ByteArray(text->text) + "\xF8\xAB\xA8");  // Text
+                 "\xF8\x4C\x6B");  // SetCursor
+
+    constexpr char kAdvance = 120;  // Courier's, at that size
+    const std::string spacing(text->text.size(), kAdvance);
+    device.Write(ByteArray(text->text) + "\xF8\xAB" + ByteArray(spacing) + "\xF8\xAF\xA8");  // Text
     return device.unidrvResult;
 }
 
@@ -103,12 +106,13 @@ ULONG WINAPI AnswerEscape(SURFOBJ* surface, ULONG code, ULONG inputSize, void* i
         Enter("Escape", surface, code, inputSize, input, outputSize, output).unidrvResult);
 }
 
-// A bitmap becomes a plain box.
+// A bitmap becomes the outline of its box.
 BOOL DrawBox(Device& device, const RECTL* box) {
-    if (box != nullptr) {
-        device.Write("\xE3" + Words({box->left, box->top, box->right, box->bottom}) +
-                     "\xF8\x42\xA0");  // Rectangle
-    }
+    if (box == nullptr) return device.unidrvResult;
+    const std::string corners = Words({box->left, box->top, box->right, box->bottom});
+    device.Write("\x61\xC0\x00\xF8\x04\x63"s);            // PushGS, SetBrushSource: none
+    device.Write("\xC0\x0A\xF8\x4B\x7A");                 // SetPenWidth
+    device.Write("\xE3" + corners + "\xF8\x42\xA0\x60");  // Rectangle, PopGS
     return device.unidrvResult;
 }
 

@@ -27,6 +27,7 @@ TEST(Samples, PrintWhatTheyAreFor) {
         {"photo", "BeginImage", Lines(2, "BeginImage 0 2 240 180 2400,1800")},
         {"photo", "Rectangle", {"Rectangle 100,2400,2500,4200"}},
         {"held", "BeginPage", {"BeginPage 0 'Letterhead' 0"}},
+        {"held", "Text", {"Text 80,97,103,101,32,49 120,120,120,120,120,120"}},
         {"duplex",
          "BeginPage",
          {"BeginPage 2 0", "BeginPage 2 0", "BeginPage 0 0", "BeginPage 0 0"}},

@@ -36,7 +36,7 @@ const std::map<unsigned, OperatorForm> kOperators = {
     {0x60, {"PopGS"}},
     {0x61, {"PushGS"}},
     {0x62, {"SetClipReplace", {"ClipRegion"}}},
-    {0x63, {"SetBrushSource", {}, {"GrayLevel", "PatternSelectID"}}},
+    {0x63, {"SetBrushSource", {}, {"GrayLevel", "NullBrush", "PatternSelectID"}}},
     {0x64, {"SetCharAngle", {"CharAngle"}}},
     {0x65, {"SetCharScale", {"CharScale"}}},
     {0x66, {"SetCharShear", {"CharShear"}}},
@@ -49,6 +49,7 @@ const std::map<unsigned, OperatorForm> kOperators = {
     {0x75, {"SetPageOrigin", {"PageOrigin"}}},
     {0x78, {"SetPaintTxMode", {"TxMode"}}},
     {0x79, {"SetPenSource", {"NullPen"}}},
+    {0x7A, {"SetPenWidth", {"PenWidth"}}},
     {0x7B, {"SetROP", {"ROP3"}}},
     {0x7C, {"SetSourceTxMode", {"TxMode"}}},
     {0x7D, {"SetCharBoldValue", {"CharBoldValue"}}},
@@ -77,10 +78,10 @@ const std::map<unsigned, OperatorForm> kOperators = {
 
 // clang-format off
 const std::map<unsigned, std::string> kAttributes = {
-    {2, "PaletteDepth"}, {3, "ColorSpace"}, {5, "NullPen"}, {6, "PaletteData"},
+    {2, "PaletteDepth"}, {3, "ColorSpace"}, {4, "NullBrush"}, {5, "NullPen"}, {6, "PaletteData"},
     {8, "PatternSelectID"}, {9, "GrayLevel"}, {37, "MediaSize"}, {39, "MediaType"},
     {40, "Orientation"}, {42, "PageOrigin"}, {44, "ROP3"}, {45, "TxMode"}, {49, "PageCopies"},
-    {66, "BoundingBox"}, {76, "Point"}, {77, "NumberOfPoints"}, {80, "PointType"},
+    {66, "BoundingBox"}, {75, "PenWidth"}, {76, "Point"}, {77, "NumberOfPoints"}, {80, "PointType"},
     {83, "ClipRegion"}, {84, "ClipMode"}, {98, "ColorDepth"}, {99, "BlockHeight"},
     {100, "ColorMapping"}, {101, "CompressMode"}, {103, "DestinationSize"},
     {104, "PatternPersistence"}, {105, "PatternDefineID"}, {107, "SourceHeight"},

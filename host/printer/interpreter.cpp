@@ -58,6 +58,16 @@ const std::string& DataOfSize(const Operation& operation, double size) {
     return *operation.data;
 }
 
+// Text moves the cursor by its spacing data alone.
+bool SpacesEachCharacter(const Operation& text) {
+    const std::size_t length = text.Bytes("TextData").size();
+    const auto covers = [&](const char* name) {
+        const AttributeValue* spacing = text.Find(name);
+        return spacing != nullptr && spacing->numbers.size() == length;
+    };
+    return length <= 1 || covers("XSpacingData") || covers("YSpacingData");
+}
+
 // Whether `name` may come while `inside` is the innermost of what is open.
 bool MayComeInside(const std::string& name, const std::string& inside) {
     if (name.starts_with("End")) return inside == name.substr(3);
@@ -173,6 +183,7 @@ void Interpreter::RunTextOperator(const Operation& operation) {
     } else if (name == "Text") {
         Require(state.font.has_value(), "NoCurrentFont");
         Require(state.hasCursor, "CurrentCursorUndefined");
+        Require(SpacesEachCharacter(operation), "the characters print on one spot");
         if (state.font == kResidentFont) return;
         const auto font = fonts_.find(state.font.value_or(""));
         Require(font != fonts_.end(), "FontUndefined");

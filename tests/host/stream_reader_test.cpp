@@ -13,6 +13,7 @@ const std::string kSetFont = kName + "C0 10 F8 A6 C1 02 00 F8 AA 6F  D3 00 00 00
 const std::string kCharacter =
     kName + "52  C1 07 00 F8 A2 C0 0B F8 A3 53 FB 0B 00 00 00 00 00 00 00 08 00 01 FF  54 ";
 const std::string kText = "C8 C1 01 00 07 F8 AB A8 ";
+const std::string kTwoCodes = kFont + kCharacter + kSetFont + "C8 C1 02 00 07 07 F8 AB ";
 const std::string kGray = "C0 01 F8 03 6A ";
 
 std::string Verdict(const std::string& pjl, const std::string& page) {
@@ -27,6 +28,7 @@ TEST(StreamReader, AcceptsASoundPage) {
         Verdict("@PJL JOB NAME=\"a\"\n", kFont + kName + "55 " + kFont + kCharacter + kSetFont +
                                              kText + kGray + "61 C5 00 00 80 3F F8 09 63 60 44"),
         "");
+    EXPECT_EQ(Verdict("", kTwoCodes + "C8 C1 02 00 78 78 F8 AF A8 44"), "");
 }
 
 TEST(StreamReader, RefusesWhatAPrinterRefuses) {
@@ -44,6 +46,8 @@ TEST(StreamReader, RefusesWhatAPrinterRefuses) {
         {kFont + kName + "52 44", "IllegalOperatorSequence"},
         {kSetFont + "44", "FontUndefined"},
         {kFont + kSetFont + kText + "44", "not downloaded"},
+        {kTwoCodes + "A8 44", "one spot"},
+        {kTwoCodes + "C8 C1 01 00 78 F8 AF A8 44", "one spot"},
         {"85 C0 00 F8 53 62 44", "clipped away"},
         {"C0 00 F8 28 44", "IllegalAttribute"},
         {"6B 44", "MissingAttribute"},

@@ -36,7 +36,9 @@ Lines Join(std::initializer_list<Lines> parts) {
 
 const Lines kImage = {"SetColorSpace 2", "BeginImage 0 2 90 70 900,700", "ReadImage 0 70 2",
                       "EndImage", "PopGS"};
-const Lines kHandedBack = {"PopGS", "Rectangle 100,-200,1000,500"};
+const Lines kUnidrvsBox = {"PushGS", "SetBrushSource 0", "SetPenWidth 10",
+                           "Rectangle 100,-200,1000,500", "PopGS"};
+const Lines kHandedBack = Join({{"PopGS"}, kUnidrvsBox});
 
 Lines Modes(int transparency, int rop3) {
     const std::string mode = std::to_string(transparency);
@@ -115,7 +117,7 @@ TEST(BitmapClip, ThatYieldsNoPathIsLeftToUnidrv) {
         PhotoRig rig;
         const Lines written = rig.Transfer(0xCCCC, &region);
         EXPECT_THAT(written, testing::Not(testing::Contains("SetClipReplace 0")));
-        EXPECT_EQ(Lines(written.end() - 2, written.end()), kHandedBack);
+        EXPECT_EQ(Lines(written.end() - std::ssize(kHandedBack), written.end()), kHandedBack);
     }
 }
 
@@ -130,7 +132,8 @@ TEST(Bitmap, ThatCannotBePlacedGoesToUnidrvUntouched) {
     for (const auto& [from, to] : cases) {
         PhotoRig rig;
         EXPECT_THAT(rig.Transfer(0xCCCC, nullptr, from, to),
-                    ElementsAre(testing::StartsWith("Rectangle ")));
+                    ElementsAre("PushGS", "SetBrushSource 0", "SetPenWidth 10",
+                                testing::StartsWith("Rectangle "), "PopGS"));
     }
 }
 
@@ -142,7 +145,7 @@ TEST(Bitmap, ThatIsTooWideOrShortOfMemoryGoesToUnidrvUntouched) {
     for (Picture* picture : {&wide, &cut}) {
         PhotoRig rig;
         rig.device->StretchPicture(picture->surface, kTarget);
-        EXPECT_THAT(Describe(Decode(rig.job.spool)), ElementsAre(kHandedBack[1]));
+        EXPECT_EQ(Describe(Decode(rig.job.spool)), kUnidrvsBox);
     }
 }
 
