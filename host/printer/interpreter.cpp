@@ -86,6 +86,7 @@ bool MayComeInside(const std::string& name, const std::string& inside) {
 
 void Interpreter::Run(const Operation& operation) {
     FollowNesting(operation.name);
+    Require(operation.name != "PassThrough" || operation.data != "", "an empty PassThrough");
     RunFontOperator(operation);
     RunPathOperator(operation);
     RunPaintOperator(operation);

@@ -53,8 +53,9 @@ Answer QuerySupport(const DeviceState& state, Input input) {
 }
 
 // The input starts with a 16-bit count, which we ignore in favour of the buffer's size.
+// Without data nothing is written: an empty PassThrough ends the job.
 Answer PassThrough(const EscapeCall& call, Input input) {
-    if (!call.state.passThroughAllowed || input.size() < sizeof(WORD)) return kDone;
+    if (!call.state.passThroughAllowed || input.size() <= sizeof(WORD)) return kDone;
     const UniqueStream stream = OpenSpoolStream(call.device);
     if (!stream) return kRefused;
 

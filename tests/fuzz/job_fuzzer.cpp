@@ -139,7 +139,7 @@ host::Settings MakeSettings(Input& in, DWORD layout) {
 void SendEscape(Input& in, host::Device& device) {
     const auto code = in.PickValueInArray<ULONG>({8, 19, 20, 3884, 3885, 3886, 3888, 3900, 1});
     const auto size = [&] {
-        return in.PickValueInArray<std::size_t>({0, 1, 4, 7, 12, 444, 1143, 1144, 1864, 5000});
+        return in.PickValueInArray<std::size_t>({0, 1, 2, 4, 7, 12, 444, 1143, 1144, 1864, 5000});
     };
     std::vector<std::byte> input = in.ConsumeBytes<std::byte>(std::size_t(in.Below(64)));
     input.resize(size());

@@ -38,6 +38,7 @@ TEST(StreamReader, RefusesWhatAPrinterRefuses) {
         {"C5 00 80 B4 C3 F8 A1 64 44", "IllegalAttributeValue"},
         {kFont + kFont + "44", "FontNameAlreadyExists"},
         {"BF 44", "MissingData"},
+        {"BF FA 00 00 00 00 44", "empty PassThrough"},
         {"D3 00 00 00 00 F8 4C 6B C1 01 00 F8 4D C0 03 F8 50 9B FB 00 44", "MissingData"},
         {"", "IllegalOperatorSequence"},
         {"44 44", "IllegalOperatorSequence"},

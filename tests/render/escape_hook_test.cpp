@@ -25,7 +25,8 @@ TEST(Escape, ClaimsAndWrapsPassThroughOnlyWhereDeclared) {
         {8, "30 0F 00 00", kUnidrvs, kUnidrvs, ""},
         {8, "13 00 00", 1, 1, ""},
         {19, "09 00 41 42 43", 1, 1, "BF FA 03 00 00 00 41 42 43"},
-        {19, "00 00", 1, 1, "BF FA 00 00 00 00"},
+        {19, "00 00 41", 1, 1, "BF FA 01 00 00 00 41"},
+        {19, "00 00", 1, 1, ""},
         {19, "01", 1, 1, ""},
         {3887, "", kUnidrvs, kUnidrvs, ""},
     };
