@@ -94,6 +94,21 @@ TEST(BitmapClip, IsWrittenAsRectanglesUpToALimit) {
     EXPECT_EQ(rig.Transfer(0xCCCC, &region), Clipped({"SetCursor 1,2", "LinePath 1 3"}));
 }
 
+TEST(BitmapClip, ReachesNoFurtherThanSixteenBits) {
+    PhotoRig rig;
+    CLIPOBJ simple = {0, {0, 0, 4900, 40000}, DC_RECT, 0, TC_RECTANGLES, 0};
+    EXPECT_EQ(rig.Transfer(0xCCCC, &simple), Clipped({"RectanglePath 0,0,4900,32767"}));
+
+    host::ClipRegion region(TC_RECTANGLES);
+    region.rectangles = {{-32769, INT32_MIN, 32768, 500}};
+    EXPECT_EQ(rig.Transfer(0xCCCC, &region),
+              Clipped({"SetCursor 100,-200", "RectanglePath -32768,-32768,32767,500"}));
+
+    region.iMode = TC_PATHOBJ;
+    region.outline = {{PD_BEGINSUBPATH, {{32768 * 16 - 1, -32768 * 16}, {0, 0}}}};
+    EXPECT_EQ(rig.Transfer(0xCCCC, &region), Clipped({"SetCursor 32767,-32768", "LinePath 1 3"}));
+}
+
 TEST(BitmapClip, FollowsAPathInWholePixels) {
     PhotoRig rig;
     host::ClipRegion region(TC_PATHOBJ);
@@ -107,12 +122,19 @@ TEST(BitmapClip, FollowsAPathInWholePixels) {
     EXPECT_THAT(rig.job.spool, HasSubstr(Bytes("9B FB 08 FE FF 00 01 00 00 00 00")));
 }
 
-TEST(BitmapClip, ThatYieldsNoPathIsLeftToUnidrv) {
-    std::vector<host::ClipRegion> regions = {
-        host::ClipRegion(TC_PATHOBJ), host::ClipRegion(TC_RECTANGLES), host::ClipRegion(1),
-        host::ClipRegion(TC_RECTANGLES), host::ClipRegion(TC_PATHOBJ)};
+TEST(BitmapClip, ThatYieldsNoUsablePathIsLeftToUnidrv) {
+    std::vector<host::ClipRegion> regions = {host::ClipRegion(TC_PATHOBJ),
+                                             host::ClipRegion(TC_RECTANGLES),
+                                             host::ClipRegion(1),
+                                             host::ClipRegion(TC_RECTANGLES),
+                                             host::ClipRegion(TC_PATHOBJ),
+                                             host::ClipRegion(TC_PATHOBJ),
+                                             host::ClipRegion(TC_RECTANGLES)};
     regions[3].rectangles.resize(257);
     regions[4].outline = {{PD_BEGINSUBPATH, {}}};
+    regions[5].outline = {{PD_BEGINSUBPATH, {{-32768 * 16 - 1, 0}, {0, 0}}}};
+    regions[6].rectangles.resize(257);
+    regions[6].outline = {{PD_BEGINSUBPATH, {{0, 0}, {16, 0}}}, {0, {{0, 32768 * 16}, {0, 16}}}};
     for (host::ClipRegion& region : regions) {
         PhotoRig rig;
         const Lines written = rig.Transfer(0xCCCC, &region);

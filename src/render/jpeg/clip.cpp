@@ -2,6 +2,7 @@
 #include "render/jpeg/clip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/handles.h"
 
@@ -13,8 +14,16 @@ constexpr ULONG kMostRectangles = 256;
 // Also a whole number of Bezier curves.
 constexpr std::size_t kMostPointsPerOperator = 65535;
 
+constexpr int kFractionBits = 4;
+
 SHORT ToPixel(LONG fix) {
-    return static_cast<SHORT>(fix >> 4);
+    return static_cast<SHORT>(fix >> kFractionBits);
+}
+
+// A point cannot be clamped as a rectangle can: that would bend the outline on the page.
+bool IsInReach(POINTFIX point) {
+    return std::in_range<SHORT>(point.x >> kFractionBits) &&
+           std::in_range<SHORT>(point.y >> kFractionBits);
 }
 
 void PutSegments(PclXlStream& stream, std::span<const POINTFIX> points, bool curves) {
@@ -58,6 +67,7 @@ bool PutClipPath(PclXlStream& stream, CLIPOBJ& clip) {
         PATHDATA record = {};
         more = PATHOBJ_bEnum(path.get(), &record) != FALSE;
         if (record.count == 0) continue;
+        if (!std::all_of(record.pptfx, record.pptfx + record.count, IsInReach)) return false;
         PutPathRecord(stream, record);
         any = true;
     }
