@@ -103,6 +103,13 @@ TEST(WatermarkGeometry, FollowsLayoutZoomAndFit) {
          600,
          {1180, 1640, 90, 180, 2250, 3060}},
         {[](Inputs& in) {
+             in.devMode.zoomPercent = 50;
+             in.pagesPerSheet = 2;
+         },
+         36.6F,
+         305,
+         {700, 1000, 100, 200, 1300, 1800}},
+        {[](Inputs& in) {
              in.devMode.fitToPaper = in.devMode.fitScale = 1;
              in.devMode.scalePercent = 50;
              in.devMode.zoomPercent = 200;

@@ -122,6 +122,26 @@ TEST(Watermark, IsDueOnlyWhereThePageBlockAsks) {
     }
 }
 
+TEST(Watermark, StaysOnEachZoomedPageOfASheet) {
+    for (const WCHAR* text : {u"AB", u"éé"}) {
+        Rig rig;
+        PrivateDevMode& devMode = rig.EnableSheetMode().devMode;
+        devMode.watermarkOn = 1;
+        devMode.pagesPerSheetIndex = 3;
+        devMode.zoomPercent = 50;
+        CopyToField(devMode.watermarkText, text);
+        host::PlayDocument(*rig.device, 4, 4);
+
+        const host::PrintedJob sheet = rig.Printed();
+        EXPECT_THAT(
+            Describe(sheet.All("SetClipRectangle")),
+            ElementsAre("SetClipRectangle 0,0,1225,1600 0", "SetClipRectangle 2450,0,3675,1600 0",
+                        "SetClipRectangle 0,3200,1225,4800 0",
+                        "SetClipRectangle 2450,3200,3675,4800 0"));
+        EXPECT_EQ(DrawnCharacters(sheet).size(), 4 * (std::strlen("Page 1") + 2));
+    }
+}
+
 TEST(Watermark, AsksGdiForTheChosenFont) {
     for (DWORD style = 0; style < 5; ++style) {
         WatermarkRig rig(u"A", WideString(40, u'f'));

@@ -55,13 +55,31 @@ double GetSheetFactor(const RECTL& pageRect, DWORD pagesPerSheet) {
     return (along(pageRect.left, pageRect.right) + along(pageRect.top, pageRect.bottom)) * 0.5;
 }
 
-// The image is zoomed about its top-left corner.
+struct Area {
+    double left, top, right, bottom;
+};
+
+Area ZoomAboutOwnCorner(const RECTL& image, FLOAT zoom) {
+    const double left = image.left;
+    const double top = image.top;
+    return {left, top, left + (Times(image.right, zoom) - Times(image.left, zoom)),
+            top + (Times(image.bottom, zoom) - Times(image.top, zoom))};
+}
+
+// Pages that share a sheet keep their places on it. A single one is zoomed about the sheet's
+// corner.
+Area GetZoomedImage(const RECTL& image, FLOAT zoom, DWORD pagesPerSheet) {
+    if (pagesPerSheet != 1) return ZoomAboutOwnCorner(image, zoom);
+    return {Times(image.left, zoom), Times(image.top, zoom), Times(image.right, zoom),
+            Times(image.bottom, zoom)};
+}
+
 POINTL GetCentre(const RECTL& image, FLOAT zoom) {
-    const auto middle = [zoom](LONG first, LONG second) {
-        const double extent = std::trunc(Times(second, zoom) - Times(first, zoom));
-        return Truncate<LONG>(first + std::trunc(extent / 2));
+    const auto middle = [](double first, double second) {
+        return Truncate<LONG>(first + std::trunc((second - first) / 2));
     };
-    return {middle(image.left, image.right), middle(image.top, image.bottom)};
+    const Area zoomed = ZoomAboutOwnCorner(image, zoom);
+    return {middle(zoomed.left, zoomed.right), middle(zoomed.top, zoomed.bottom)};
 }
 
 template <class Real>
@@ -71,11 +89,11 @@ Box ToClipBox(Real x1, Real y1, Real x2, Real y2) {
 
 // The clip counts from the paper's corner, the image from that of the printable area. `pageRect`
 // holds the printable size and then the paper size, so half its extents are the margins.
-Box GetClip(const PageInfo& page, FLOAT zoom, bool fitToPaper) {
+Box GetClip(const PageInfo& page, FLOAT zoom, bool fitToPaper, DWORD pagesPerSheet) {
     const RECTL& image = page.imageRect;
     if (zoom != 1) {
-        return ToClipBox(Times(image.left, zoom), Times(image.top, zoom), Times(image.right, zoom),
-                         Times(image.bottom, zoom));
+        const Area zoomed = GetZoomedImage(image, zoom, pagesPerSheet);
+        return ToClipBox(zoomed.left, zoomed.top, zoomed.right, zoomed.bottom);
     }
     const std::int64_t x = Width(page.pageRect) / 2;
     const std::int64_t y = Height(page.pageRect) / 2;
@@ -98,9 +116,9 @@ POINTL GetStartPoint(SIZE extent, const WatermarkGeometry& geometry, double radi
     return {Truncate<LONG>(geometry.centre.x - dx), Truncate<LONG>(geometry.centre.y + dy)};
 }
 
-bool IsOnImage(POINTL pen, const RECTL& image, FLOAT zoom) {
-    return Times(image.left, zoom) <= pen.x && pen.x <= Times(image.right, zoom) &&
-           Times(image.top, zoom) <= pen.y && pen.y <= Times(image.bottom, zoom);
+bool IsOnImage(POINTL pen, const Area& image) {
+    return image.left <= pen.x && pen.x <= image.right && image.top <= pen.y &&
+           pen.y <= image.bottom;
 }
 
 }  // namespace
@@ -145,7 +163,7 @@ std::optional<WatermarkGeometry> GetWatermarkGeometry(const PageInfo& page,
         .fontHeight = fontHeight,
         .zoom = zoom,
         .centre = GetCentre(page.imageRect, zoom),
-        .clip = GetClip(page, zoom, devMode.fitToPaper != 0),
+        .clip = GetClip(page, zoom, devMode.fitToPaper != 0, pagesPerSheet),
         .imageRect = page.imageRect,
         .pagesPerSheet = pagesPerSheet};
 }
@@ -169,10 +187,11 @@ TextLayout LayOutText(const TextMetrics& text, const WatermarkGeometry& geometry
 
     const double cosine = std::cos(radians);
     const double sine = std::sin(radians);
+    const Area image = GetZoomedImage(geometry.imageRect, geometry.zoom, geometry.pagesPerSheet);
     POINTL pen = layout.start;
     for (std::size_t i = 0; i < text.length; ++i) {
         layout.pens[i] = pen;
-        layout.onImage[i] = IsOnImage(pen, geometry.imageRect, geometry.zoom);
+        layout.onImage[i] = IsOnImage(pen, image);
         layout.xAdvances[i] = Truncate<SHORT>(text.widths[i] * cosine);
         layout.yAdvances[i] = Truncate<SHORT>(-(text.widths[i] * sine));
         pen = {Truncate<LONG>(std::int64_t{pen.x} + layout.xAdvances[i]),
