@@ -106,12 +106,13 @@ struct Font : UNIFONTOBJ {
     std::optional<LONG> height;
 };
 
-TEST(FontCommand, FillsInTheFirstHeight) {
+TEST(FontCommand, FillsInTheFirstHeightAndEndsAtItsZeroOrCount) {
     const std::string filler(300, 'x');
     const struct {
         std::string command;
         std::optional<LONG> height;
         std::string written;
+        std::optional<DWORD> count = {};  // by default, the command's length
     } cases[] = {
         {"a#HEIGHTb#HEIGHT", 200, "a12.0000b#HEIGHT"},
         {"#HEIGHT", 100, "6.00000"},
@@ -122,11 +123,15 @@ TEST(FontCommand, FillsInTheFirstHeight) {
         {filler + "#HEIGHT", 200, filler + "12.0000"},
         {"#height", 200, "#height"},
         {"", 200, ""},
+        {"abcdefgh", 200, "abcd", 4},
+        {"#HEIGHT", 200, "#HEIGH", 6},
+        {Bytes("61 00 62"), 200, "a"},
+        {"abc", 200, "abc", UINT32_MAX},
     };
     for (const auto& each : cases) {
         Rig rig;
         Font font(each.height);
-        FINVOCATION invocation = {1, each.command.c_str()};
+        FINVOCATION invocation = {each.count.value_or(each.command.size()), each.command.c_str()};
         DEVOBJ* device = &rig.Enable().object;
         EXPECT_EQ(rig.driver->plugin().SendFontCmd(device, &font, &invocation), S_OK);
         invocation.dwCount = 0;

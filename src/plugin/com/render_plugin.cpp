@@ -1,6 +1,7 @@
 // The methods of IPrintOemUni, each handed to the code that does its work.
 #include "plugin/com/render_plugin.h"
 
+#include <cstring>
 #include <utility>
 
 #include "jobcontrol/command_callback.h"
@@ -78,9 +79,9 @@ HRESULT WINAPI RenderPlugin::CommandCallback(DEVOBJ* device, DWORD id, DWORD, DW
 }
 
 HRESULT WINAPI RenderPlugin::SendFontCmd(DEVOBJ* device, UNIFONTOBJ* font, FINVOCATION* command) {
-    if (device != nullptr && command != nullptr && command->dwCount != 0 &&
-        command->pubCommand != nullptr) {
-        WriteFontCommand(*device, font, command->pubCommand);
+    if (device != nullptr && command != nullptr && command->pubCommand != nullptr) {
+        const char* text = command->pubCommand;
+        WriteFontCommand(*device, font, {text, strnlen(text, command->dwCount)});
     }
     return S_OK;
 }
