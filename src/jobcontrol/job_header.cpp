@@ -14,9 +14,11 @@ PjlText FormatPjlDateTime(const SYSTEMTIME& time) {
                        Decimal(time.wHour, 2), Decimal(time.wMinute, 2), Decimal(time.wSecond, 2));
 }
 
-std::string_view WithoutUncPrefix(std::string_view machine) {
-    if (machine.find_first_not_of('\\') == std::string_view::npos) return {};
-    return machine.front() == '\\' ? Tail(machine, 2) : machine;
+// A name that begins with a backslash loses two characters, whatever the second is.
+WideView WithoutUncPrefix(WideView machine) {
+    if (machine.find_first_not_of('\\') == WideView::npos) return {};
+    if (machine.front() != '\\') return machine;
+    return Tail(machine, StartsSurrogatePair(machine[1]) ? 3 : 2);
 }
 
 void AppendPjlJobAttributes(std::string_view user, std::string_view machine,
@@ -54,7 +56,7 @@ bool AppendPjlAccounting(const DeviceState& state, const DEVOBJ& device, PjlText
 
     const auto domain = ToQuotableAnsi(domainName->view());
     const auto user = WideToMultiByteAlloc(FieldView(state.userName), CP_UTF8);
-    const auto machine = ToQuotableAnsi(ViewOf(job->pMachineName));
+    const auto machine = ToQuotableAnsi(WithoutUncPrefix(ViewOf(job->pMachineName)));
     if (!domain || !user || !machine) return false;
 
     SYSTEMTIME local;
@@ -63,8 +65,7 @@ bool AppendPjlAccounting(const DeviceState& state, const DEVOBJ& device, PjlText
 
     const bool both = state.jobAccounting == JobAccounting::AttributesAndTimestamp;
     if (both || state.jobAccounting == JobAccounting::Attributes) {
-        AppendPjlJobAttributes(user.view(), WithoutUncPrefix(machine.view()), domain.view(),
-                               time.view(), text);
+        AppendPjlJobAttributes(user.view(), machine.view(), domain.view(), time.view(), text);
     }
     if (both || state.jobAccounting == JobAccounting::Timestamp) {
         AppendPjlTimestamp(time.view(), text);

@@ -214,6 +214,14 @@ TEST(JobStorage, HandsOutTheNamesOnce) {
     EXPECT_EQ(FieldView(rig.devMode().jobUserName), u"UNTITLED");
 }
 
+TEST(JobStorage, HandsOutNoHalfOfASurrogatePair) {
+    Rig rig;
+    EnableHeldJob(rig);
+    CopyToField(rig.devMode().customJobName, u"Fifteen letters\U00020BB7");
+    EXPECT_EQ(Ask(rig, 3900, 1144).substr(0x22, 34),
+              BytesOf(u"Fifteen letters" + WideString(1, 0)));
+}
+
 TEST(JobStorage, ShowsNothingThatIsNotWanted) {
     const std::function<void(Rig&)> cases[] = {
         [](Rig& r) { r.system.registry[kPresetKey][u"ShowJobStorageDlg"] = Bytes("00 01"); },

@@ -108,6 +108,17 @@ TEST(JobHeader, LetsNoAnsiValueBreakOutOfItsQuotes) {
     EXPECT_THAT(header, HasSubstr("JobAcct3=" + disarmed + "\"\n"));
 }
 
+TEST(JobHeader, CutsTwoWholeCharactersOffAMachineName) {
+    const std::pair<WideString, std::string> cases[] = {
+        {u"\\\\表A", Bytes("95 5C 41")}, {u"\\表", ""}, {u"\\表A", "A"}, {u"\\\U00020BB7A", "A"}};
+    for (const auto& [machine, sent] : cases) {
+        Rig rig(kFullAccounting);
+        rig.system.locale.ansiCodePage = "CP932";
+        rig.system.spooler.machine = machine;
+        EXPECT_THAT(Answer(rig, 1), HasSubstr("\"JobAcct2=" + sent + "\"\n"));
+    }
+}
+
 TEST(JobHeader, TakesMissingNamesAsEmpty) {
     for (const WCHAR* machine : {u"", u"\\", u"\\\\", u"\\\\\\"}) {
         Rig rig(kFullAccounting);

@@ -102,6 +102,8 @@ TEST(Retention, CutsAndSanitizesTheNamesThatTheUserGave) {
         {0, u"一二", u"", "UNTITLED", "Report"},
         {1, u"Zoë\"", u"a\"\n@PJL/é", "Zoë~", "a~~@PJL/é"},
         {1, u"\"", WideString(30, u'一'), "~", sixteenIdeographs},
+        {1, u"Fifteen letters\U00020BB7", u"", "Fifteen letters", ""},
+        {1, u"Fourteen units\U00020BB7x", u"", "Fourteen units\U00020BB7", ""},
         {1, WideString(257, u'u'), WideString(257, u'j'), std::string(16, 'u'),
          std::string(50, 'j')},
     };

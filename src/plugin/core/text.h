@@ -29,11 +29,19 @@ inline WideView ViewOf(const WCHAR* text) {
     return text != nullptr ? WideView(text) : WideView();
 }
 
-// Copies as much as fits beside the terminator. The rest of the field keeps its bytes.
+constexpr bool StartsSurrogatePair(WCHAR unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+// Copies as much as fits beside the terminator, and never half a surrogate pair. The rest of the
+// field keeps its bytes.
 template <class Char, std::size_t Size>
 void CopyToField(Char (&field)[Size], std::type_identity_t<std::basic_string_view<Char>> text) {
     const std::size_t length = std::min(text.size(), Size - 1);
     std::char_traits<Char>::move(field, text.data(), length);
+    if constexpr (std::is_same_v<Char, WCHAR>) {
+        if (length < text.size() && StartsSurrogatePair(field[length - 1])) field[length - 1] = 0;
+    }
     field[length] = 0;
 }
 
