@@ -68,7 +68,7 @@ void FillManualDuplexParams(ManualDuplexParams& params, const DeviceState& state
 
 void HandleManualDuplexEscape(DeviceState& state, const PrivateDevMode& devMode, HANDLE printer,
                               const ManualDuplexRequest& request) {
-    state.manualDuplexOrientation = request.orientation;
+    SetManualDuplexOrientation(state, request.orientation);
     if (request.dialogRequest == 0) return;
     state.manualDuplexDialogPending = false;
     if (!state.manualDuplexModal) return;

@@ -109,6 +109,7 @@ void CheckManualDuplexPaper(DeviceState& state, PrivateDevMode& devMode, const D
     const bool maySwitch = devMode.autoManualDuplex == 1 && devMode.manualDuplexOn == 0 &&
                            devMode.pageDuplex != DMDUP_SIMPLEX && devMode.fitToPaper == 0;
     if (maySwitch && NeedsManualDuplex(printer, publicDM)) {
+        BackUpDevMode(state, devMode);
         devMode.manualDuplexOn = 1;
         state.manualDuplexActive = true;
     }

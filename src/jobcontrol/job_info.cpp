@@ -3,7 +3,8 @@
 
 namespace oem {
 
-void FillJobInfoFromDevMode(JobInfoBlock& block, const PrivateDevMode& devMode) {
+void FillJobInfoFromDevMode(JobInfoBlock& block, const DeviceState& state,
+                            const PrivateDevMode& devMode) {
     block.fitToPaper = devMode.fitToPaper;
     block.fitToPaperSize = devMode.fitToPaperSize;
     block.fitScale = devMode.fitScale;
@@ -28,7 +29,8 @@ void FillJobInfoFromDevMode(JobInfoBlock& block, const PrivateDevMode& devMode) 
     block.booklet = devMode.booklet;
     block.layout708 = devMode.layout708;
     block.bindingFlag = devMode.bindingFlag;
-    block.manualDuplexOn = devMode.manualDuplexOn;
+    // The devmode that a reset brings knows nothing of the job's switch.
+    block.manualDuplexOn = state.manualDuplexActive ? 1 : devMode.manualDuplexOn;
     block.layout714 = devMode.layout714;
     block.layout718 = devMode.layout718;
     block.layout71C = devMode.layout71C;

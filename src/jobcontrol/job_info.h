@@ -132,7 +132,8 @@ static_assert(offsetof(JobInfoBlock, outputOrderReverse) == 0x73C);
 static_assert(offsetof(JobInfoBlock, mopier) == 0x740);
 
 // Each writes its own fields and no other byte.
-void FillJobInfoFromDevMode(JobInfoBlock& block, const PrivateDevMode& devMode);
+void FillJobInfoFromDevMode(JobInfoBlock& block, const DeviceState& state,
+                            const PrivateDevMode& devMode);
 void FillJobInfoFromPdev(JobInfoBlock& block, const DeviceState& state);
 void FillCustomRange(JobInfoBlock& block, const DeviceState& state);
 void FillPrintableArea(JobInfoBlock& block, const DeviceState& state);

@@ -17,6 +17,7 @@ void CopyZeroPadded(WCHAR (&field)[kPjlNameSize], WideView name) {
 
 void GetJobStorageInfo(DeviceState& state, PrivateDevMode& devMode, HANDLE printer,
                        JobStorageInfo& info) {
+    BackUpDevMode(state, devMode);
     SanitizePjlString(devMode.jobUserName, state.pjlEncoding);
     if (devMode.jobUserName[0] == 0) CopyToField(devMode.jobUserName, kUntitled);
 

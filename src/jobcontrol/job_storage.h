@@ -22,7 +22,7 @@ static_assert(offsetof(JobStorageInfo, customJobNameOn) == 0x4C);
 static_assert(offsetof(JobStorageInfo, retentionB84) == 0x50);
 static_assert(offsetof(JobStorageInfo, manualDuplexParams) == 0x54);
 
-// Hands the names out once a job. Sanitizes the devmode's user name in place on every call.
+// Hands the names out once a job. Sanitizes the devmode's user name in place, until the job ends.
 void GetJobStorageInfo(DeviceState& state, PrivateDevMode& devMode, HANDLE printer,
                        JobStorageInfo& info);
 

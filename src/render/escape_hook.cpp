@@ -106,7 +106,7 @@ void DecideManualDuplex(const EscapeCall& call) {
 Answer GetJobInfo(const EscapeCall& call, Output output) {
     return UpdateRecord<JobInfoBlock>(output, [&](JobInfoBlock& block) {
         DecideManualDuplex(call);
-        FillJobInfoFromDevMode(block, *call.devMode);
+        FillJobInfoFromDevMode(block, call.state, *call.devMode);
         FillJobInfoFromPdev(block, call.state);
         FillCustomRange(block, call.state);
     });
@@ -116,7 +116,7 @@ Answer GetJobStorage(const EscapeCall& call, Output output) {
     return UpdateRecord<JobStorageInfo>(output, [&](JobStorageInfo& info) {
         DecideManualDuplex(call);
         if (const DEVMODEW* publicDM = call.device.pPublicDM) {
-            call.state.manualDuplexOrientation = publicDM->dmOrientation;
+            SetManualDuplexOrientation(call.state, publicDM->dmOrientation);
         }
         GetJobStorageInfo(call.state, *call.devMode, call.device.hPrinter, info);
     });

@@ -15,14 +15,15 @@
 namespace oem {
 namespace {
 
-void BeginJob(DeviceState& state, DWORD jobId, const WCHAR* documentName) {
-    if (state.jobId != 0 && state.jobId != jobId) {  // the next job on the same device
-        state.pageCount = 0;
-        state.retentionSent = false;
-        ForgetSoftFonts(state);
-    }
+// What escapes have brought since the last job ended is this job's, and stays.
+void BeginJob(const DEVOBJ& device, DeviceState& state, PrivateDevMode& devMode, DWORD jobId) {
+    if (state.jobId != 0) StartJobAfresh(device, state, devMode);  // the last one had no EndDoc
     state.jobId = jobId;
-    if (documentName != nullptr) CopyToField(state.documentName, documentName);
+
+    // A stray page or a reset between the jobs leaves no trace.
+    state.pageCount = 0;
+    state.jobDatatype = JobDatatype::Unknown;
+    FollowPaperOrientation(device, state);
 }
 
 JobDatatype LearnDatatype(HANDLE printer, DWORD jobId) {
@@ -87,17 +88,29 @@ BOOL WINAPI OEMStartDoc(SURFOBJ* surface, WCHAR* documentName, DWORD jobId) {
     const auto& [device, state, devMode, unidrv] = *call;
 
     // All this comes first: Unidrv's StartDoc runs the callbacks that write the job header.
-    if (jobId != 0) BeginJob(state, jobId, documentName);
-    if (documentName != nullptr) SetupJobNames(device, state, *devMode, documentName);
+    const bool newJob = jobId != 0 && jobId != state.jobId;
+    if (newJob) BeginJob(device, state, *devMode, jobId);
+    if (documentName != nullptr) {
+        if (jobId != 0) CopyToField(state.documentName, documentName);
+        SetupJobNames(device, state, *devMode, documentName);
+    }
     if (state.jobDatatype == JobDatatype::Unknown) {
         state.jobDatatype = LearnDatatype(device.hPrinter, jobId);
     }
-    return unidrv(surface, documentName, jobId);
+
+    const BOOL started = unidrv(surface, documentName, jobId);
+    if (newJob && !started) StartJobAfresh(device, state, *devMode);  // no EndDoc will come
+    return started;
 }
 
 BOOL WINAPI OEMEndDoc(SURFOBJ* surface, ULONG flags) {
     const auto call = EnterHook<DrvEndDocFn>(surface, Hook::EndDoc, DevMode::Required);
-    return call ? call->unidrv(surface, flags) : FALSE;
+    if (!call) return FALSE;
+    const auto& [device, state, devMode, unidrv] = *call;
+
+    const BOOL result = unidrv(surface, flags);  // first, because its callbacks still need the job
+    StartJobAfresh(device, state, *devMode);
+    return result;
 }
 
 BOOL WINAPI OEMStartPage(SURFOBJ* surface) {

@@ -1,4 +1,7 @@
 // The private escapes of job control, checked by the offsets of their records.
+#include <sstream>
+
+#include "print_processor.h"
 #include "support/rig.h"
 
 namespace test {
@@ -327,6 +330,104 @@ TEST(DuplexDialog, IsOnlyLoadedByFullPath) {
         EXPECT_EQ(rig.system.modules.loadAttempts, each.loads);
         EXPECT_EQ(rig.system.modules.dialogsShown.size(), each.dialogs);
     }
+}
+
+// Held, watermarked jobs on Letter, which this printer cannot turn.
+struct BusyRig : Rig {
+    BusyRig() : Rig(Features{{"ManualDuplex", "TRUE"}, {"CVJobAccounting", "CVJOBACCT_JOBACNT"}}) {
+        system.spooler.queue.printerData = Listed(1, Dwords({1}));
+        system.spooler.queue.printProcessor = host::kMakerPrintProcessor;
+        settings.publicDM.dmDuplex = DMDUP_VERTICAL;
+        settings.choose = [](PrivateDevMode& chosen) {
+            chosen.autoManualDuplex = chosen.watermarkOn = chosen.customJobNameOn = 1;
+            chosen.retentionMode = RetentionMode::Store;
+            CopyToField(chosen.jobUserName, u"Zoë");
+            CopyToField(chosen.watermarkText, u"A");
+        };
+        EnableHeldJob(*this);
+    }
+
+    void Step(const std::string& step) {
+        if (step == "start") device->BeginDocument();
+        if (step == "end") device->EndDocument();
+        if (step == "page") device->PrintPage();
+        if (step == "3886") answers.push_back(Ask(*this, 3886, 1864));
+        if (step == "3900") answers.push_back(Ask(*this, 3900, 1144));
+        if (step == "3888") host::SendPageInfo(*device, host::PlacePage(1, 1, 1));
+        if (step == "dialog") Request(*this, "01 00 00 00 00 00 00 00 01 00 00 00");
+        if (step == "sideways") Request(*this, "02 00 00 00 00 00 00 00 00 00 00 00");
+        if (step == "raw") system.spooler.datatype = u"RAW";
+        if (step == "refuse") device->unidrvResult = FALSE;
+        if (step == "portrait" || step == "landscape") {
+            settings.publicDM.dmOrientation =
+                step == "portrait" ? DMORIENT_PORTRAIT : DMORIENT_LANDSCAPE;
+            Enable();
+        }
+    }
+
+    // Runs the next job. Answers its bytes and what its escapes said.
+    std::pair<std::string, Lines> Run(const std::string& steps) {
+        job = system.StartJob(u"Report");
+        system.spooler.datatype = host::SpoolerData().datatype;
+        device->unidrvResult = TRUE;
+        answers.clear();
+        std::istringstream words(steps);
+        for (std::string step; words >> step;) Step(step);
+        return {job.spool, answers};
+    }
+
+    Lines answers;
+};
+
+TEST(NextJob, PrintsAndAnswersAsOnANewDevice) {
+    const char* jobs[] = {
+        "3886 3900 3888 start page dialog 3888 page end",
+        "start 3900 3886 page sideways page dialog page 3888 end",
+        "start page end",
+        "raw start 3888 page end",
+        "sideways 3886 start page end",
+        "3886 landscape start page end portrait",
+        "start 3886 page landscape page end portrait",
+        "3886 3900 refuse start",
+    };
+    for (const char* next : jobs) {
+        const auto alone = BusyRig().Run(next);
+        for (const char* earlier : jobs) {
+            BusyRig rig;
+            rig.Run(earlier);
+            EXPECT_TRUE(rig.Run(next) == alone) << next << ", after " << earlier;
+        }
+    }
+
+    BusyRig rig;
+    const auto unfinished = rig.Run("start 3900 3888 page dialog page");
+    EXPECT_TRUE(rig.Run("start 3900 3888 page dialog page") == unfinished);
+}
+
+TEST(NextJob, IsTurnedByItsOwnOrientation) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"3886 start page end", "BeginPage 2 0"},
+        {"3886 landscape start page end", "BeginPage 1 0"},
+        {"3886 start landscape page end", "BeginPage 3 0"},
+        {"3900 landscape start page end", "BeginPage 3 0"},
+        {"3886 sideways start page end", "BeginPage 0 0"}};
+    for (const auto& [steps, beginPage] : cases) {
+        BusyRig rig;
+        rig.Run("3886 start page dialog page end");
+        rig.Run(steps);
+        EXPECT_THAT(Describe(rig.Printed().All("BeginPage")), ElementsAre(beginPage)) << steps;
+    }
+}
+
+TEST(ManualDuplex, LastsThroughAResetToAnotherPaper) {
+    BusyRig rig;
+    rig.settings.publicDM.dmPaperSize = 9;  // for the device that the reset brings
+    const Lines answers = rig.Run("3900 start page dialog portrait 3886 3900 page end").second;
+    EXPECT_EQ(At(answers.at(1).data(), 0x67C), 1U);
+    EXPECT_EQ(At(answers.at(2).data(), 0x48), 0U) << "the names were handed out before";
+    EXPECT_THAT(Describe(rig.Printed().All("BeginPage")),
+                ElementsAre("BeginPage 2 0", "BeginPage 0 0"));
+    EXPECT_EQ(At(rig.Run("3886").second.at(0).data(), 0x67C), 0U);
 }
 
 }  // namespace

@@ -57,8 +57,6 @@ void ReadCustomRange(DEVOBJ& device, DeviceState& state) {
 }
 
 void ReadManualDuplexSettings(DEVOBJ& device, DeviceState& state) {
-    state.manualDuplexDialogPending = true;
-    state.manualDuplexOrientation = device.pPublicDM->dmOrientation;
     state.mapManualFeedToTray1 = IsTrue(device, TEXT("CVMapManualFeedToTray1"));
     state.manualDuplexModal =
         GetFeatureSetting(device, TEXT("CVManualDuplexDialogModel")).Is(TEXT("Modal"));
@@ -92,6 +90,7 @@ void ApplyApplicationWorkarounds(const PrivateDevMode& devMode, GDIINFO& gdi) {
 
 void OEMEnablePDEV(DEVOBJ& device, DeviceState& state, GDIINFO& gdiInfo,
                    const DRVENABLEDATA& unidrvTable) {
+    StartJobAfresh(device, state, *DevModeOf(device));
     state.unidrvFunctions = FindUnidrvFunctions(unidrvTable);
     state.outputOrderReverse = IsTrue(device, TEXT("CVOutputOrderReverse"));
     state.passThroughAllowed =
@@ -134,9 +133,11 @@ DeviceState* EnableDevice(DEVOBJ& device, IPrintOemDriverUni* helper, GDIINFO* g
 }
 
 void OEMResetPDEV(const DEVOBJ& oldDevice, DEVOBJ& newDevice) {
-    const CarriedState* from = StateOf(oldDevice);
-    CarriedState* to = StateOf(newDevice);
-    if (from != nullptr && to != nullptr) *to = *from;
+    const DeviceState* from = StateOf(oldDevice);
+    DeviceState* to = StateOf(newDevice);
+    if (from == nullptr || to == nullptr) return;
+    static_cast<CarriedJob&>(*to) = *from;
+    static_cast<CarriedFeatures&>(*to) = *from;
 }
 
 void OEMDisablePDEV(DEVOBJ& device) {

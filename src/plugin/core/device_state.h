@@ -69,10 +69,9 @@ struct SoftFontSource {
 // A PJL user or job name: 16 characters and a terminator.
 constexpr std::size_t kPjlNameSize = 17;
 
-// What a device hands to the one that replaces it in the middle of a job.
-struct CarriedState {
-    // The job
-    DWORD jobId;
+// What a job takes along when a reset replaces its device.
+struct CarriedJob {
+    DWORD jobId;  // 0 before StartDoc
     JobDatatype jobDatatype;
     DWORD pageCount;  // logical pages started
     WCHAR documentName[256];
@@ -80,25 +79,10 @@ struct CarriedState {
     WCHAR retentionJobName[kPjlNameSize];
     bool jobStorageShown;
 
-    // Features
-    JobAccounting jobAccounting;
-    AutoDuplexScaling autoDuplexScaling;
-    bool textAsBlack;
-    bool emulateMargins;
-    bool symmetricMargins;
-    bool outputOrderReverse;
-    bool mopier;
-    bool smartDuplexSinglePage;
-    bool smartDuplexOddPage;
-    bool shiftMarginsForRotate180;
-
     // Manual duplex
-    bool manualDuplexActive;         // the job has switched because of its paper
-    bool manualDuplexDialogPending;  // until the dialog is requested
-    bool manualDuplexModal;
-    bool manualDuplexUserRotate;
-    bool mapManualFeedToTray1;
-    PageOrder manualDuplexPageOrder;
+    bool manualDuplexActive;                // the job has switched because of its paper
+    bool manualDuplexDialogPending = true;  // until the dialog is requested
+    bool manualDuplexOrientationGiven;      // by an escape
     SHORT manualDuplexOrientation;
 
     // The watermark, and its fonts in the printer
@@ -111,8 +95,42 @@ struct CarriedState {
     bool bitmapFontHit;          // it was in the printer already
 };
 
+// The fields of the private devmode that a job's escapes overwrite, as the user chose them.
+struct DevModeBackup {
+    bool taken;
+    DWORD manualDuplexOn;
+    decltype(PrivateDevMode::jobUserName) jobUserName;
+};
+
+// All that lasts for one job: from the escapes before its StartDoc to its EndDoc. The members
+// declared here stay behind at a reset, which brings its own devmode.
+struct JobState : CarriedJob {
+    bool retentionSent;
+    PageColorSpace pageColorSpace;  // of the current sheet, in sheet mode
+    DevModeBackup devModeBackup;
+};
+
+// The features that a device hands to the one that replaces it.
+struct CarriedFeatures {
+    JobAccounting jobAccounting;
+    AutoDuplexScaling autoDuplexScaling;
+    bool textAsBlack;
+    bool emulateMargins;
+    bool symmetricMargins;
+    bool outputOrderReverse;
+    bool mopier;
+    bool smartDuplexSinglePage;
+    bool smartDuplexOddPage;
+    bool shiftMarginsForRotate180;
+
+    bool manualDuplexModal;
+    bool manualDuplexUserRotate;
+    bool mapManualFeedToTray1;
+    PageOrder manualDuplexPageOrder;
+};
+
 // Zero-filled at device enable. The members declared here do not outlive their device.
-struct DeviceState : CarriedState {
+struct DeviceState : JobState, CarriedFeatures {
     std::array<PFN, kHookCount> unidrvFunctions;
     IPrintOemDriverUni* helper;  // borrowed from the plug-in object
 
@@ -128,9 +146,6 @@ struct DeviceState : CarriedState {
     PosterOption posterOption;
     bool posterPrinting;
     bool passThroughAllowed;
-
-    bool retentionSent;
-    PageColorSpace pageColorSpace;  // of the current sheet, in sheet mode
 };
 
 inline DeviceState* StateOf(const DEVOBJ& device) {
@@ -146,10 +161,18 @@ inline bool IsManualDuplex(const DeviceState& state, const PrivateDevMode& devMo
     return devMode.manualDuplexOn == 1 || state.manualDuplexActive;
 }
 
-// For when the printer no longer has the watermark's fonts.
-inline void ForgetSoftFonts(DeviceState& state) {
-    state.ttFontSent = false;
-    state.bitmapFontSlots = {};
+// Call before overwriting one of the fields in DevModeBackup.
+void BackUpDevMode(JobState& job, const PrivateDevMode& devMode);
+
+// Forgets the last job, and undoes what it did to the devmode.
+void StartJobAfresh(const DEVOBJ& device, JobState& job, PrivateDevMode& devMode);
+
+// Manual duplex goes by the device's orientation, unless an escape has given the job one.
+void FollowPaperOrientation(const DEVOBJ& device, JobState& job);
+
+inline void SetManualDuplexOrientation(JobState& job, SHORT orientation) {
+    job.manualDuplexOrientation = orientation;
+    job.manualDuplexOrientationGiven = true;
 }
 
 }  // namespace oem

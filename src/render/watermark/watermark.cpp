@@ -65,7 +65,8 @@ void RemoveOutdatedFonts(PclXlStream& stream, DeviceState& state, const Watermar
         if (state.bitmapFontSlots[slot].empty()) continue;
         OpRemoveFont(stream, GetBitmapFontName(source.fontName, slot).view());
     }
-    ForgetSoftFonts(state);
+    state.ttFontSent = false;
+    state.bitmapFontSlots = {};
     source.fontName = mark.record.fontName;
     source.style = mark.devMode.watermarkStyle;
     CopyToField(source.text, mark.text);
