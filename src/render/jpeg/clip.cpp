@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/handles.h"
+#include "render/rectangles.h"
 
 namespace oem {
 namespace {

@@ -2,7 +2,6 @@
 #include "render/watermark/geometry.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 #include "plugin/core/sheets.h"
@@ -10,14 +9,6 @@
 
 namespace oem {
 namespace {
-
-// Towards zero, and no further than `Integer` reaches.
-template <class Integer, class Real>
-Integer Truncate(Real value) {
-    using Limits = std::numeric_limits<Integer>;
-    return static_cast<Integer>(
-        std::clamp<double>(static_cast<double>(value), Limits::min(), Limits::max()));
-}
 
 // In single precision, which absorbs the factor's own error: 1000 times 0.9F is 900, not 899.99998.
 double Times(LONG value, FLOAT factor) {
@@ -82,23 +73,18 @@ POINTL GetCentre(const RECTL& image, FLOAT zoom) {
     return {middle(zoomed.left, zoomed.right), middle(zoomed.top, zoomed.bottom)};
 }
 
-template <class Real>
-Box ToClipBox(Real x1, Real y1, Real x2, Real y2) {
-    return {Truncate<SHORT>(x1), Truncate<SHORT>(y1), Truncate<SHORT>(x2), Truncate<SHORT>(y2)};
-}
-
 // The clip counts from the paper's corner, the image from that of the printable area. `pageRect`
 // holds the printable size and then the paper size, so half its extents are the margins.
 Box GetClip(const PageInfo& page, FLOAT zoom, bool fitToPaper, DWORD pagesPerSheet) {
     const RECTL& image = page.imageRect;
     if (zoom != 1) {
         const Area zoomed = GetZoomedImage(image, zoom, pagesPerSheet);
-        return ToClipBox(zoomed.left, zoomed.top, zoomed.right, zoomed.bottom);
+        return ToBox(zoomed.left, zoomed.top, zoomed.right, zoomed.bottom);
     }
     const std::int64_t x = Width(page.pageRect) / 2;
     const std::int64_t y = Height(page.pageRect) / 2;
-    if (fitToPaper) return ToClipBox<std::int64_t>(x, y, page.pageRect.left, page.pageRect.top);
-    return ToClipBox(image.left + x, image.top + y, image.right + x, image.bottom + y);
+    if (fitToPaper) return ToBox<std::int64_t>(x, y, page.pageRect.left, page.pageRect.top);
+    return ToBox(image.left + x, image.top + y, image.right + x, image.bottom + y);
 }
 
 // Back from the centre by about half the text's diagonal.
